@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/device/image_codec.h"
+
+namespace quor {
+
+// ImageCodec over libpng and TurboJPEG.
+class PngJpegCodec final : public ImageCodec {
+public:
+    Bitmap Decode(std::string_view bytes) const override;
+    std::string EncodePng(const Bitmap& bitmap) const override;
+};
+
+}  // namespace quor

@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+// Tests run in the top folder of the checkout, so they name fixtures by relative paths.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
