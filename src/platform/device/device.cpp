@@ -1,5 +1,7 @@
 #include "platform/device/device.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/core/errors.h"
@@ -13,6 +15,10 @@ Device::~Device() {
 void Device::Store(std::type_index interface, std::shared_ptr<void> backend) {
     std::erase_if(backends, [&](const auto& installed) { return installed.first == interface; });
     backends.emplace_back(interface, std::move(backend));
+}
+
+bool Device::Holds(std::type_index interface) const {
+    return std::ranges::any_of(backends, [&](const auto& installed) { return installed.first == interface; });
 }
 
 const std::shared_ptr<void>& Device::Lookup(std::type_index interface) const {

@@ -41,6 +41,11 @@ public:
         return installed;
     }
 
+    template <class Interface>
+    bool Has() const {
+        return Holds(typeid(Interface));
+    }
+
     // Throws Error when no back end of `Interface` is installed.
     template <class Interface>
     Interface& Get() const {
@@ -63,6 +68,7 @@ public:
 
 private:
     void Store(std::type_index interface, std::shared_ptr<void> backend);
+    bool Holds(std::type_index interface) const;
     const std::shared_ptr<void>& Lookup(std::type_index interface) const;
 
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> backends;

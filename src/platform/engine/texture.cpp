@@ -8,9 +8,9 @@ Texture::Texture(int width, int height, Color color) : Texture(Bitmap(width, hei
     }
 }
 
-void Texture::SetPixels(Bitmap replacement) {
-    pixels = std::move(replacement);
+Bitmap Texture::SetPixels(Bitmap replacement) {
     MarkChanged();
+    return std::exchange(pixels, std::move(replacement));
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

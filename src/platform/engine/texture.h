@@ -22,7 +22,8 @@ public:
     int Width() const { return pixels.width; }
     int Height() const { return pixels.height; }
     const Bitmap& Pixels() const { return pixels; }
-    void SetPixels(Bitmap replacement);
+    // Returns the old pixels, so that their memory can be used again.
+    Bitmap SetPixels(Bitmap replacement);
     // From the bottom left; a point outside is ignored.
     void SetPixel(int x, int y, Color color);
 
