@@ -29,7 +29,7 @@ public:
     virtual Bitmap Render(const Camera& camera, DrawLists canvases = {}) = 0;
 
     // How many meshes and textures have a copy on the GPU.
-    virtual std::size_t LiveAssetCount() const = 0;
+    virtual std::size_t LiveAssetCount() = 0;
 };
 
 }  // namespace quor
