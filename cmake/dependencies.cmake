@@ -47,3 +47,6 @@ quor_plain_dependency(mcrypt HEADER mcrypt.h LIBRARIES mcrypt)
 quor_plain_dependency(opencv HEADER opencv2/core.hpp HEADER_FOLDER opencv4
                       LIBRARIES opencv_calib3d opencv_core opencv_features2d opencv_flann opencv_imgproc
                                 opencv_video)
+
+# RapidJSON's empty stack computes offsets from a null pointer, which it never reads through.
+target_compile_options(PkgConfig::pkg_rapidjson INTERFACE -fno-sanitize=pointer-overflow)

@@ -10,11 +10,11 @@ namespace quor::bench {
 namespace {
 
 Task<int> Finished(int value) {
+    if (value < 0) co_await NextFrame();  // without a possible wait there would be no frame
     co_return value;
 }
 
 Task<> AwaitFinished(benchmark::State& state) {
-    // Called through a pointer, so that the compiler cannot do away with the frame.
     Task<int> (*volatile finished)(int) = Finished;
     co_await finished(0);
     const std::size_t before = AllocationCount();
