@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/device/text_shaper.h"
+
+namespace quor {
+
+// Shapes with Pango and draws with Cairo, from the fonts installed on the machine. Fonts are looked
+// for only when the first text is shaped.
+class PangoTextShaper final : public TextShaper {
+public:
+    PangoTextShaper();
+    ~PangoTextShaper() override;
+
+    ShapedText Shape(const ShapeRequest& request) override;
+    GlyphPicture Rasterize(GlyphId glyph, float pixelSize, float shift) override;
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> fonts;
+};
+
+}  // namespace quor
