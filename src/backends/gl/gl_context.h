@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quor {
+
+// An OpenGL ES 3.0 context of the main thread.
+class GlContext {
+public:
+    virtual ~GlContext() = default;
+    // Throws Error when the machine has no such context to give.
+    virtual void MakeCurrent() = 0;
+};
+
+}  // namespace quor

@@ -1,0 +1,56 @@
+#include "backends/gl/gl_graphics.h"
+
+#include <utility>
+
+#include "backends/gl/pipeline.h"
+#include "platform/core/errors.h"
+#include "platform/core/log.h"
+#include "platform/engine/camera.h"
+
+namespace quor {
+namespace {
+
+constexpr float kLongestPictureSide = 4096;
+
+}  // namespace
+
+GlGraphics::GlGraphics(std::shared_ptr<GlContext> context, const ScreenMetrics& screen)
+    : context(std::move(context)), screen(screen) {}
+
+GlGraphics::~GlGraphics() {
+    if (pipeline) LogErrorsOf([&] { context->MakeCurrent(); });
+}
+
+gl::Pipeline& GlGraphics::Current() {
+    context->MakeCurrent();
+    if (!pipeline) pipeline = std::make_unique<gl::Pipeline>();
+    return *pipeline;
+}
+
+void GlGraphics::DrawFrame(Scene& scene, DrawLists canvases) {
+    Current().DrawFrame(Camera::Main(scene), canvases, glm::max(glm::ivec2(screen.width, screen.height), 1));
+}
+
+Bitmap GlGraphics::ReadFrame() {
+    return Current().frame.Read();
+}
+
+Bitmap GlGraphics::Render(const Camera& camera, DrawLists canvases) {
+    const Vector2 size = camera.PixelSize();
+    if (!(size.x <= kLongestPictureSide && size.y <= kLongestPictureSide))
+        throw Error(fmt::format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
+    return Current().Render(camera, canvases, size);
+}
+
+std::size_t GlGraphics::LiveAssetCount() {
+    if (!pipeline) return 0;
+    Current().assets.Sweep();
+    return pipeline->assets.Count();
+}
+
+void GlGraphics::CopyFrameToWindow() {
+    const gl::Target& frame = Current().frame;
+    frame.CopyTo(0, frame.Whole());
+}
+
+}  // namespace quor

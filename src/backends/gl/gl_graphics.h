@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "backends/gl/gl_context.h"
+#include "platform/device/device.h"
+#include "platform/engine/graphics.h"
+
+namespace quor {
+
+namespace gl {
+class Pipeline;
+}
+
+// Graphics over OpenGL ES 3.0. The context is not touched before something is drawn.
+class GlGraphics final : public Graphics {
+public:
+    // `screen` must outlive it.
+    GlGraphics(std::shared_ptr<GlContext> context, const ScreenMetrics& screen);
+    ~GlGraphics() override;
+
+    void DrawFrame(Scene& scene, DrawLists canvases) override;
+    Bitmap ReadFrame() override;
+    Bitmap Render(const Camera& camera, DrawLists canvases = {}) override;
+    std::size_t LiveAssetCount() override;
+
+    // Copies the frame to the back buffer of the context's window.
+    void CopyFrameToWindow();
+
+private:
+    gl::Pipeline& Current();
+
+    std::shared_ptr<GlContext> context;
+    const ScreenMetrics& screen;
+    std::unique_ptr<gl::Pipeline> pipeline;
+};
+
+}  // namespace quor

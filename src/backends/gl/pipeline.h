@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backends/gl/canvas_painter.h"
+#include "backends/gl/mesh_painter.h"
+
+namespace quor::gl {
+
+// Everything that lives in the context, and the order in which a picture is drawn.
+class Pipeline {
+public:
+    Pipeline();
+
+    void DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size);
+    Bitmap Render(const Camera& camera, DrawLists canvases, glm::ivec2 size);
+
+    AssetCache assets;
+    Target frame{Target::Kind::Flat};
+
+private:
+    void DrawCamera(const Camera& camera, DrawLists canvases, Color clearColor, Target& target,
+                    Target& smooth);
+    void DrawBackground(const Camera& camera, Color clearColor, const Target& target, PixelBox area);
+
+    MeshPainter meshes{assets};
+    CanvasPainter canvasPainter{assets};
+    Target smoothFrame{Target::Kind::SmoothWithDepth};
+};
+
+}  // namespace quor::gl

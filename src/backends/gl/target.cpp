@@ -1,0 +1,77 @@
+#include "backends/gl/target.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "platform/core/errors.h"
+
+namespace quor::gl {
+namespace {
+
+constexpr int kSamples = 4;
+
+void Allocate(GLenum attachment, GLuint buffer, GLenum format, int samples, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void DivideByAlpha(Bitmap& bitmap) {
+    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+        std::uint8_t* pixel = &bitmap.pixels[i];
+        const int alpha = pixel[3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (int c = 0; c < 3; ++c) pixel[c] = std::min(255, (pixel[c] * 255 + alpha / 2) / alpha);
+    }
+}
+
+}  // namespace
+
+PixelBox PixelBox::Covering(Vector2 areaMin, Vector2 areaMax, PixelBox limit) {
+    if (!(areaMin.x <= areaMax.x && areaMin.y <= areaMax.y)) return {};
+    const auto nearest = [&](Vector2 point) {
+        return glm::ivec2(glm::round(glm::clamp(point, Vector2(limit.min), Vector2(limit.max))));
+    };
+    return {nearest(areaMin), nearest(areaMax)};
+}
+
+void Target::Resize(glm::ivec2 wanted) {
+    if (wanted == size) return;
+    size = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const int samples = kind == Kind::Flat ? 0 : kSamples;
+    Allocate(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, samples, wanted);
+    if (kind == Kind::SmoothWithDepth)
+        Allocate(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, samples, wanted);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Error(fmt::format("Cannot draw a picture of {} x {} pixels", wanted.x, wanted.y));
+    size = wanted;
+}
+
+void Target::Bind(PixelBox area) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    area.Scissor();
+}
+
+void Target::CopyTo(GLuint destination, PixelBox area) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    area.Scissor();
+    glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
+                      area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Target::Read() const {
+    Bitmap bitmap(size.x, size.y);
+    if (bitmap.Empty()) return bitmap;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, size.y - 1 - y));
+    DivideByAlpha(bitmap);
+    return bitmap;
+}
+
+}  // namespace quor::gl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/ext/vector_int2.hpp>
+
+#include "backends/gl/names.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/geometry.h"
+
+namespace quor::gl {
+
+// Whole pixels from the bottom left, `max` excluded.
+struct PixelBox {
+    // The pixels of `limit` whose centres `area` covers.
+    static PixelBox Covering(Vector2 areaMin, Vector2 areaMax, PixelBox limit);
+
+    bool Empty() const { return max.x <= min.x || max.y <= min.y; }
+    void Scissor() const { glScissor(min.x, min.y, max.x - min.x, max.y - min.y); }
+
+    glm::ivec2 min;
+    glm::ivec2 max;
+};
+
+// A picture to draw into. It holds sRGB values multiplied by their alpha, and blends them as they are.
+class Target {
+public:
+    enum class Kind { Flat, SmoothWithDepth };
+
+    explicit Target(Kind kind) : kind(kind) {}
+
+    // Loses the content when the size changes. Throws Error for a size that the GPU refuses.
+    void Resize(glm::ivec2 wanted);
+    PixelBox Whole() const { return {{}, size}; }
+
+    // Draws go to `area` of this target from now on.
+    void Bind(PixelBox area) const;
+    // 0 names the window.
+    void CopyTo(GLuint destination, PixelBox area) const;
+    GLuint Framebuffer() const { return framebuffer; }
+    Bitmap Read() const;
+
+private:
+    Kind kind;
+    glm::ivec2 size;
+    FramebufferName framebuffer;
+    RenderbufferName color;
+    RenderbufferName depth;
+};
+
+}  // namespace quor::gl

@@ -1,0 +1,23 @@
+#include "support/screen/screen_test.h"
+
+#include "backends/gl/gl_graphics.h"
+#include "backends/gl/offscreen_context.h"
+#include "backends/image/png_jpeg_codec.h"
+
+namespace quor::test {
+
+ScreenTest::ScreenTest() {
+    device.Install<Graphics>(
+        std::make_unique<GlGraphics>(std::make_shared<OffscreenContext>(), device.screen));
+    device.Install<ImageCodec>(std::make_unique<PngJpegCodec>());
+}
+
+Bitmap ScreenTest::Shot(const std::string& name) {
+    Frames();
+    graphics().DrawFrame(scene(), {});
+    Bitmap picture = graphics().ReadFrame();
+    if (!name.empty()) KeepPicture(picture, name);
+    return picture;
+}
+
+}  // namespace quor::test
