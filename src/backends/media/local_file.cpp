@@ -13,6 +13,7 @@ namespace quor::ffmpeg {
 namespace {
 
 constexpr const char* kFormats = "mov,asf,matroska,avi,mpeg,mpegts,flv,ogg,mp3,aac,wav,flac";
+constexpr const char* kPictureFormats = ",png_pipe,jpeg_pipe,bmp_pipe,webp_pipe,ppm_pipe,pgm_pipe";
 constexpr int kBufferSize = 64 * 1024;
 
 struct LocalFile {
@@ -51,7 +52,7 @@ int RefuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary
 
 }  // namespace
 
-Input OpenLocalFile(const std::string& path) {
+Input OpenLocalFile(const std::string& path, StillPictures stills) {
     static std::once_flag silenced;
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
 
@@ -69,7 +70,9 @@ Input OpenLocalFile(const std::string& path) {
     if (!file->bytes || !file->format) throw std::bad_alloc();
     file->format->pb = file->bytes;
     file->format->io_open = RefuseToOpen;
-    file->format->format_whitelist = av_strdup(kFormats);
+    const std::string formats =
+        std::string(kFormats) + (stills == StillPictures::Accept ? kPictureFormats : "");
+    file->format->format_whitelist = av_strdup(formats.c_str());
     file->format->protocol_whitelist = av_strdup("none");
 
     const std::string failure = "Could not read the media file " + path;

@@ -7,6 +7,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <thread>
 
 #include "platform/core/errors.h"
 
@@ -68,6 +69,11 @@ int TrackDecoder::Feed() {
     av_packet_unref(packet.get());
     const int result = av_read_frame(input.get(), packet.get());
     if (result == AVERROR_EOF) return avcodec_send_packet(codec.get(), nullptr);
+    if (result == AVERROR(EAGAIN)) {
+        // A live source has nothing yet.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return 0;
+    }
     if (result < 0) return result;
     return packet->stream_index == track->index ? avcodec_send_packet(codec.get(), packet.get()) : 0;
 }
@@ -101,9 +107,13 @@ double TrackDecoder::FrameRate() const {
     return rate >= 0.1 && rate <= 480 ? rate : 30;
 }
 
-int TrackDecoder::QuarterTurns() const {
+int TrackDecoder::QuarterTurns(const AVFrame* frame) const {
     std::size_t size = 0;
     const std::uint8_t* matrix = av_stream_get_side_data(track, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (const auto* own = frame ? av_frame_get_side_data(frame, AV_FRAME_DATA_DISPLAYMATRIX) : nullptr) {
+        matrix = own->data;
+        size = own->size;
+    }
     if (!matrix || size < 9 * sizeof(std::int32_t)) return 0;
     const double degrees = av_display_rotation_get(reinterpret_cast<const std::int32_t*>(matrix));
     return std::isfinite(degrees) ? static_cast<int>(std::lround(-degrees / 90)) & 3 : 0;

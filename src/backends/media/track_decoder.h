@@ -31,7 +31,8 @@ public:
     // A usual rate stands in for a missing or absurd one.
     double FrameRate() const;
     // How often a picture must be turned clockwise by 90 degrees to stand upright: 0 to 3.
-    int QuarterTurns() const;
+    // A photograph says so in its frame.
+    int QuarterTurns(const AVFrame* frame = nullptr) const;
 
     AVFormatContext& Format() const { return *input; }
     const AVStream& Track() const { return *track; }
