@@ -1,0 +1,67 @@
+#include "backends/camera/ffmpeg_camera.h"
+
+#include <algorithm>
+
+#include "backends/camera/capture.h"
+#include "backends/camera/frame_reader.h"
+#include "platform/core/log.h"
+
+namespace quor {
+namespace {
+
+constexpr const char* kNoCamera = "There is no camera; name a webcam, a video or a picture with --camera";
+
+}  // namespace
+
+FfmpegCamera::FfmpegCamera(std::string source, CameraOptics optics, bool lockstep)
+    : source(std::move(source)), optics(optics), lockstep(lockstep) {}
+
+FfmpegCamera::~FfmpegCamera() = default;
+
+void FfmpegCamera::SetSource(std::string next) {
+    const bool wasStarted = started;
+    Stop();
+    capture.reset();
+    source = std::move(next);
+    if (wasStarted) Start();
+}
+
+void FfmpegCamera::Start() {
+    if (std::exchange(started, true)) return;
+    if (!Exists()) {
+        LogWarning("{}", kNoCamera);
+    } else if (!capture) {
+        capture = std::make_unique<Capture>(source);
+    }
+}
+
+void FfmpegCamera::Stop() {
+    // A file keeps its place; a webcam is freed for other programs, and what failed gets a new try.
+    if (FrameReader::IsWebcam(source) || !Problem().empty()) capture.reset();
+    started = false;
+    lastAsked.reset();
+    latest = {};
+}
+
+CameraFrame FfmpegCamera::Frame(double gameTime) {
+    if (!started || !capture) return {};
+    const double passed = std::max(0.0, gameTime - lastAsked.value_or(gameTime));
+    lastAsked = gameTime;
+    Capture::State state = capture->Advance(passed, IsLockstep());
+    if (state.picture != latest.picture || state.lastsUntil != latestLastsUntil) {
+        latest = {std::move(state.picture), gameTime, optics};
+        latestLastsUntil = state.lastsUntil;
+    }
+    return latest;
+}
+
+std::string FfmpegCamera::Problem() const {
+    if (!started) return {};
+    return capture ? capture->Problem() : kNoCamera;
+}
+
+bool FfmpegCamera::IsLockstep() const {
+    return lockstep && !FrameReader::IsWebcam(source);
+}
+
+}  // namespace quor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "backends/vision/marker_follower.h"
+#include "backends/vision/marker_index.h"
+
+namespace quor::vision {
+
+// Searches until a marker is found, and then follows it for as long as it can.
+class FeatureImageTracker final : public ImageTracker {
+public:
+    std::optional<ImageSighting> Track(const CameraFrame& frame, const ImageModels& wanted) override;
+
+private:
+    bool SearchIsDue(const CameraFrame& frame, const ImageModels& wanted) const;
+    void Search(const GrayFrame& frame, const ImageModels& wanted);
+    void Cover(const ImageModels& wanted);
+
+    ImageModels indexed;
+    std::unique_ptr<MarkerIndex> index;
+
+    std::optional<MarkerFollower> follower;
+    double lastSeen = 0;
+
+    // The last search that found nothing.
+    CameraFrame searchedInVain;
+    ImageModels searchedFor;
+};
+
+}  // namespace quor::vision
