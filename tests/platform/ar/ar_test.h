@@ -1,0 +1,54 @@
+#pragma once
+
+#include "backends/camera/ffmpeg_camera.h"
+#include "backends/dataset/zip_dataset_reader.h"
+#include "backends/image/png_jpeg_codec.h"
+#include "backends/vision/opencv_vision.h"
+#include "platform/ar/ar_camera.h"
+#include "platform/ar/ar_session.h"
+#include "platform/engine/camera.h"
+#include "support/engine_test.h"
+
+namespace quor::test {
+
+// A session with an AR camera, on the real back ends. The device's camera plays the demo's files.
+class ArTest : public EngineTest {
+protected:
+    ArTest() {
+        device.Install<ImageCodec>(std::make_unique<PngJpegCodec>());
+        device.Install<Vision>(std::make_unique<OpenCvVision>());
+        device.Install<DatasetReader>(std::make_unique<ZipDatasetReader>());
+        InstallCamera(true);
+        view.gameObject().AddComponent<ArCamera>();
+    }
+
+    void InstallCamera(bool lockstep) {
+        source = &device.Install<CameraSource>(
+            std::make_unique<FfmpegCamera>("", CameraOptics{.tilt = 50}, lockstep));
+    }
+    void Show(const std::string& file) {
+        source->SetSource("demo/files/" + file);
+        session.StartCamera();
+    }
+    // Notes "+name" and "-name" in `events`.
+    void Watch(Trackable& trackable) {
+        trackable.RegisterStateHandler(
+            trackable, [this, &trackable](TrackableStatus, TrackableStatus current) {
+                events.push_back((IsFound(current) ? "+" : "-") + trackable.TrackableName());
+            });
+    }
+    using Events = std::vector<std::string>;
+    Events TakeEvents() { return std::exchange(events, {}); }
+
+    void TearDown() override {
+        for (GameObject* object : scene().Roots()) object->Destroy();
+        Frames();
+    }
+
+    Events events;
+    FfmpegCamera* source = nullptr;
+    ArSession& session = scene().CreateObject("Session").AddComponent<ArSession>();
+    Camera& view = scene().CreateObject("Camera").AddComponent<Camera>();
+};
+
+}  // namespace quor::test
