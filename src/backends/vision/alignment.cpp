@@ -10,15 +10,20 @@ struct Pass {
     bool halfSize;
     int patches;
     int reach;         // in pixels of the image searched
-    double tolerance;  // likewise
+    double tolerance;  // likewise; for a large marker it is more
 };
 constexpr Pass kCoarse{true, 50, 3, 1.5};
 constexpr Pass kFine{false, 100, 3, 1.5};
 constexpr Pass kWideCoarse{true, 70, Patch::kMaxReach, 2};
 constexpr Pass kWideFine{false, 70, Patch::kMaxReach, 2};
 
+// How far, as a share of its width, a part of a real print may be from where a flat one would have it.
+constexpr double kUnevenness = 0.012;
+
 // Below this size in pixels, too few patches fit on a marker in the half-size frame.
 constexpr double kSizeForCoarse = 130;
+
+constexpr int kBurntOut = 248;
 
 // Keeping a marker takes less evidence than finding one.
 struct Evidence {
@@ -60,12 +65,15 @@ std::optional<Alignment> Run(const Pass& pass, const MarkerModel& marker, const 
         if (!Patch::Fits(image, expected, pass.reach) || !(cv::determinant(affine) > 0)) continue;
         const std::optional<Patch> patch = Patch::Warp(marker, corner, affine);
         if (!patch) continue;
-        if (const auto found = patch->Find(image, expected, pass.reach))
-            result.pairs.Add(corner, *found / scale);
+        const auto found = patch->Find(image, expected, pass.reach);
+        if (found) result.pairs.Add(corner, *found / scale);
+        // Where glare has burnt the picture out, a missing patch says nothing against the marker.
+        if (!found && image.at<std::uint8_t>(expected) >= kBurntOut) continue;
         if (++result.tried == pass.patches) break;
     }
     if (result.pairs.Count() < kPromising.patches) return std::nullopt;
-    const auto homography = FitHomography(result.pairs, pass.tolerance / scale);
+    const double tolerance = std::clamp(kUnevenness * width, pass.tolerance, double(pass.reach));
+    const auto homography = FitHomography(result.pairs, tolerance / scale);
     if (!homography || ApparentWidth(*homography) == 0) return std::nullopt;
     result.homography = *homography;
     return result;

@@ -8,6 +8,9 @@ namespace {
 constexpr double kSearchInterval = 0.2;  // seconds
 // For this long a marker that went missing is looked for where it was, which is much cheaper than a search.
 constexpr double kPatience = 0.1;
+// When much less of a marker is recognised than before, for this long, it may have been swapped.
+constexpr double kSuspiciousDrop = 0.7;
+constexpr double kSuspiciousSeconds = 0.3;
 // What a marker must gain on one that is wanted more.
 constexpr double kClearLead = 0.04;
 
@@ -33,11 +36,14 @@ std::optional<ImageSighting> FeatureImageTracker::Track(const CameraFrame& frame
     }
     if (!follower) {
         Search(gray, wanted);
+        usualShare = 0;
         searchedInVain = follower ? CameraFrame{} : frame;
         searchedFor = wanted;
     }
     if (!follower || !follower->Pose()) return std::nullopt;
     lastSeen = frame.time;
+    CheckIdentity(gray, frame.time, wanted);
+    if (!follower->Pose()) return std::nullopt;
     return ImageSighting{follower->Marker(), *follower->Pose()};
 }
 
@@ -47,8 +53,20 @@ bool FeatureImageTracker::SearchIsDue(const CameraFrame& frame, const ImageModel
     return frame.picture != searchedInVain.picture && frame.time - searchedInVain.time >= kSearchInterval;
 }
 
+// One card of a series, laid on another, keeps enough of the shared artwork in place to be followed.
+void FeatureImageTracker::CheckIdentity(const GrayFrame& frame, double time, const ImageModels& wanted) {
+    if (follower->Share() >= kSuspiciousDrop * usualShare) {
+        usualShare = std::max(usualShare, follower->Share());
+        lastUsual = time;
+    } else if (time - lastUsual > kSuspiciousSeconds) {
+        if (wanted.size() > 1) Search(frame, wanted);
+        usualShare = follower->Share();
+    }
+}
+
 void FeatureImageTracker::Search(const GrayFrame& frame, const ImageModels& wanted) {
     Cover(wanted);
+    const RecycledMemory::Round round(memory);
     // Markers of one series share much of their artwork, so every candidate is heard and the best taken.
     std::optional<Alignment> best;
     auto bestRank = wanted.end();
@@ -61,7 +79,10 @@ void FeatureImageTracker::Search(const GrayFrame& frame, const ImageModels& want
         best = std::move(found);
         bestRank = rank;
     }
-    if (best) follower.emplace(AsMarker(*bestRank), frame, *std::move(best));
+    if (!best ||
+        (follower && (follower->Marker() == *bestRank || best->Share() < follower->Share() + kClearLead)))
+        return;
+    follower.emplace(AsMarker(*bestRank), frame, *std::move(best));
 }
 
 // Markers are wanted and unwanted all the time, so the index is made anew only when it lacks one.

@@ -17,6 +17,8 @@ public:
     const std::shared_ptr<const MarkerModel>& Marker() const { return marker; }
     // In the latest frame; nothing when the marker was not to be seen in it.
     const std::optional<CameraPose>& Pose() const { return pose; }
+    // How much of the marker was recognised when it was last seen, from 0 to 1.
+    double Share() const { return framesByFlowAlone > 0 ? 0 : last.Share(); }
 
     // After a frame without the marker, the next one is compared with the last that had it.
     void Follow(const GrayFrame& frame);

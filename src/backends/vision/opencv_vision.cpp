@@ -8,6 +8,7 @@ namespace quor {
 OpenCvVision::OpenCvVision() {
     // Each job has one worker; a pool of OpenCV's own would only compete with drawing.
     cv::setNumThreads(0);
+    vision::RecycledMemory::Install();
 }
 
 std::shared_ptr<const ImageModel> OpenCvVision::Prepare(const Bitmap& picture) const {

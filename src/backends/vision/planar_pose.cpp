@@ -20,18 +20,53 @@ cv::Point2d Project(const Rigid& pose, const cv::Matx33d& intrinsics, cv::Point2
 }
 
 double MeanSquaredError(const Rigid& pose, const cv::Matx33d& intrinsics, const PointPairs& pairs) {
-    double sum = 0;
+    double sum = 0, weights = 0;
     for (int i = 0; i < pairs.Count(); ++i) {
         const cv::Point2d miss = Project(pose, intrinsics, pairs.plane[i]) - cv::Point2d(pairs.pixels[i]);
-        sum += miss.dot(miss);
+        sum += pairs.weights[i] * miss.dot(miss);
+        weights += pairs.weights[i];
     }
-    return sum / pairs.Count();
+    return sum / weights;
 }
 
 cv::Matx33d Rotation(const cv::Vec3d& axisAngle) {
     cv::Matx33d rotation;
     cv::Rodrigues(axisAngle, rotation);
     return rotation;
+}
+
+// Levenberg-Marquardt steps towards the least error; OpenCV's own take no weights.
+Rigid Polished(Rigid pose, const cv::Matx33d& intrinsics, const PointPairs& pairs) {
+    double error = MeanSquaredError(pose, intrinsics, pairs);
+    double damping = 1e-4;
+    for (int step = 0; step < 8; ++step) {
+        cv::Matx66d normal;
+        cv::Vec6d gradient;
+        for (int i = 0; i < pairs.Count(); ++i) {
+            const cv::Vec3d arm = pose.rotation * cv::Vec3d(pairs.plane[i].x, pairs.plane[i].y, 0);
+            const cv::Vec3d p = arm + pose.translation;
+            const cv::Matx23d byPoint =
+                cv::Matx23d(1, 0, -p[0] / p[2], 0, 1, -p[1] / p[2]) * (intrinsics(0, 0) / p[2]);
+            const cv::Matx33d turning(0, arm[2], -arm[1], -arm[2], 0, arm[0], arm[1], -arm[0], 0);
+            const cv::Matx23d byTurn = byPoint * turning;
+            cv::Matx<double, 2, 6> slopes;
+            for (int k = 0; k < 6; ++k) {
+                slopes(k / 3, k % 3) = byTurn.val[k];
+                slopes(k / 3, k % 3 + 3) = byPoint.val[k];
+            }
+            const cv::Vec2d miss = cv::Point2d(pairs.pixels[i]) - Project(pose, intrinsics, pairs.plane[i]);
+            normal += slopes.t() * slopes * pairs.weights[i];
+            gradient += slopes.t() * miss * pairs.weights[i];
+        }
+        for (int k = 0; k < 6; ++k) normal(k, k) *= 1 + damping;
+        const cv::Vec6d change = normal.solve(gradient, cv::DECOMP_CHOLESKY);
+        const Rigid next{Rotation(cv::Vec3d(change.val)) * pose.rotation,
+                         pose.translation + cv::Vec3d(change.val + 3)};
+        const double nextError = MeanSquaredError(next, intrinsics, pairs);
+        damping *= nextError < error ? 0.1 : 30;
+        if (nextError < error) std::tie(pose, error) = std::pair(next, nextError);
+    }
+    return pose;
 }
 
 // The two poses that explain the pairs, each polished to its least error; none for degenerate pairs.
@@ -44,9 +79,7 @@ std::vector<Rigid> BothPoses(const PointPairs& pairs, const cv::Matx33d& intrins
     std::vector<Rigid> poses;
     for (std::size_t i = 0; i < rotations.size(); ++i) {
         if (!cv::checkRange(rotations[i]) || !cv::checkRange(translations[i])) return {};
-        cv::solvePnPRefineLM(points, pairs.pixels, intrinsics, cv::noArray(), rotations[i], translations[i],
-                             {cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 5, 1e-6});
-        poses.push_back({Rotation(rotations[i]), translations[i]});
+        poses.push_back(Polished({Rotation(rotations[i]), translations[i]}, intrinsics, pairs));
     }
     return poses;
 }
@@ -56,9 +89,9 @@ Rigid Steadied(const Rigid& from, const Rigid& to, const cv::Matx33d& intrinsics
     for (int i = 0; i < pairs.Count(); ++i) pairs.pixels[i] = Project(from, intrinsics, pairs.plane[i]);
     const double moved = MeanSquaredError(to, intrinsics, pairs) / (kStillWithin * kStillWithin);
     const double share = std::clamp(moved, 0.1, 1.0);
+    if (!(share < 1)) return to;
     cv::Vec3d turn;
     cv::Rodrigues(to.rotation * from.rotation.t(), turn);
-    if (share == 1) return to;
     return {Rotation(turn * share) * from.rotation,
             from.translation + (to.translation - from.translation) * share};
 }

@@ -68,6 +68,18 @@ TEST_F(ImageTrackerTest, IsNotFooledByStrangersMirrorsOrSharedArtwork) {
     EXPECT_FALSE(Search(mirrored, wanted));
     EXPECT_FALSE(Search(sibling, {wanted[0]}));
     EXPECT_EQ(Search(sibling, wanted).value().model, wanted[1]);
+
+    // One is swapped for the other in the same place.
+    const cv::Rect half(0, 0, 600, 900);
+    harbour(half).copyTo(sibling(half));
+    const ImageModels series{wanted[0], Prepare(sibling)};
+    const auto tracker = vision.CreateImageTracker();
+    const auto seen = [&](const cv::Mat& shown, double time) {
+        return tracker->Track(Film(shown, clutter, Viewpoint{30}.Pose(), {}, time), series).value().model;
+    };
+    EXPECT_EQ(seen(harbour, 0), series[0]);
+    seen(sibling, 0.1);
+    EXPECT_EQ(seen(sibling, 0.5), series[1]);
 }
 
 TEST_F(ImageTrackerTest, OfTwoEqualPicturesTheEarlierIsReported) {

@@ -11,7 +11,7 @@ constexpr int kFrames = 200;
 constexpr int kMarkersShown = 10;
 constexpr double kFoundWithin = 5;  // pixels at the corners
 
-enum class Hardship { None, Glare, HalfHidden };
+enum class Hardship { None, Glare, HalfHidden, Curled };
 
 struct Shot {
     int marker;
@@ -30,6 +30,7 @@ Shot ShotNumber(int n, int marker, Hardship hardship) {
                               .gain = random.uniform(0.6, 1.1),
                               .glare = hardship == Hardship::Glare ? 300. : 0,
                               .hidden = hardship == Hardship::HalfHidden ? 0.5 : 0,
+                              .curl = hardship == Hardship::Curled ? 0.02 : 0,
                               .seed = n};
     return {marker, view.Pose(),
             studio::Film(MarkerNumber(marker).picture, studio::Artwork(1000 + n), view.Pose(), flaws, n)};
@@ -65,7 +66,7 @@ void Detection(benchmark::State& state, Hardship hardship) {
         const double miss = studio::CornerError(marker.picture, shot.truth, seen->camera);
         if (seen->model != marker.model) {
             ++wrong;
-        } else if (miss < kFoundWithin) {
+        } else if (miss < kFoundWithin * (hardship == Hardship::Curled ? 3 : 1)) {
             ++found;
             error += miss;
         }
@@ -137,6 +138,7 @@ BENCHMARK(PlainOrb)->Name("Vision/PlainOrb")->Apply(Sweep);
 BENCHMARK_CAPTURE(Detection, , Hardship::None)->Name("Vision/Detection")->Arg(10)->Arg(100)->Apply(Sweep);
 BENCHMARK_CAPTURE(Detection, , Hardship::Glare)->Name("Vision/Glare")->Arg(10)->Apply(Sweep);
 BENCHMARK_CAPTURE(Detection, , Hardship::HalfHidden)->Name("Vision/HalfHidden")->Arg(10)->Apply(Sweep);
+BENCHMARK_CAPTURE(Detection, , Hardship::Curled)->Name("Vision/Curled")->Arg(10)->Apply(Sweep);
 BENCHMARK(FalsePositives)->Name("Vision/FalsePositives")->Arg(10)->Arg(100)->Apply(Sweep);
 
 }  // namespace

@@ -9,8 +9,9 @@ constexpr int kFrames = 300;
 constexpr double kFrameRate = 30;
 
 struct Take {
-    double pace;  // 0 holds the camera still
-    bool rough;   // with motion blur, glare and half the marker covered
+    double pace;             // 0 holds the camera still
+    bool misjudged = false;  // with curled paper, and a field of view that is 12 degrees off
+    bool rough = false;      // with motion blur, glare and half the marker covered
 };
 
 studio::Viewpoint HandHeld(float t) {
@@ -23,13 +24,16 @@ void Following(benchmark::State& state, Take take) {
     const cv::Mat clutter = studio::Artwork(1000);
     const auto tracker = TheVision().CreateImageTracker();
     const ImageModels wanted = FirstModels(10);
-    double followed = 0, error = 0, jitter = 0, flips = 0;
+    double followed = 0, error = 0, jitter = 0, leaning = 0;
     std::optional<ImageSighting> last;
     for (int n = 0; auto _ : state) {
         const Marker& marker = MarkerNumber(n / 60);
         const CameraPose truth = HandHeld(float(n / 60 * 2 + take.pace * (n % 60) / kFrameRate)).Pose();
         const auto film = [&](studio::Flaws flaws) {
-            return studio::Film(marker.picture, clutter, truth, flaws, n / kFrameRate);
+            if (take.misjudged) flaws.curl = 0.02;
+            CameraFrame frame = studio::Film(marker.picture, clutter, truth, flaws, n / kFrameRate);
+            if (take.misjudged) frame.optics.fieldOfView += 12;
+            return frame;
         };
         if (n % 60 == 0) {
             tracker->Track(film({}), {});
@@ -45,12 +49,13 @@ void Following(benchmark::State& state, Take take) {
         if (!seen) continue;
         ++followed;
         error += studio::CornerError(marker.picture, truth, seen->camera);
-        flips += std::abs(glm::dot(truth.rotation, seen->camera.rotation)) < std::cos(glm::radians(10.f) / 2);
+        leaning +=
+            std::abs(glm::dot(truth.rotation, seen->camera.rotation)) < std::cos(glm::radians(10.f) / 2);
         if (last) jitter += studio::CornerError(marker.picture, last->camera, seen->camera);
         last = seen;
     }
-    state.counters = {
-        {"followed_%", 100 * followed / kFrames}, {"corner_px", error / followed}, {"flips", flips}};
+    state.counters = {{"followed_%", 100 * followed / kFrames}, {"off_by_10_degrees", leaning}};
+    if (!take.misjudged) state.counters["corner_px"] = error / followed;
     if (take.pace == 0) state.counters["jitter_px"] = jitter / followed;
 }
 
@@ -82,9 +87,10 @@ void Clip(benchmark::internal::Benchmark* clip) {
     clip->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Following, , Take{1, false})->Name("Vision/Following")->Apply(Clip);
-BENCHMARK_CAPTURE(Following, , Take{0, false})->Name("Vision/FollowingStill")->Apply(Clip);
-BENCHMARK_CAPTURE(Following, , Take{3, true})->Name("Vision/FollowingRough")->Apply(Clip);
+BENCHMARK_CAPTURE(Following, , Take{1})->Name("Vision/Following")->Apply(Clip);
+BENCHMARK_CAPTURE(Following, , Take{0})->Name("Vision/FollowingStill")->Apply(Clip);
+BENCHMARK_CAPTURE(Following, , Take{.pace = 3, .rough = true})->Name("Vision/FollowingRough")->Apply(Clip);
+BENCHMARK_CAPTURE(Following, , Take{0, true})->Name("Vision/FollowingStillMisjudged")->Apply(Clip);
 BENCHMARK(Ground)->Name("Vision/Ground")->Arg(0)->Arg(4)->Apply(Clip);
 
 }  // namespace

@@ -66,6 +66,16 @@ cv::Mat Spoiled(cv::Mat picture, const Flaws& flaws, cv::RNG& random) {
         const cv::Rect covered(0, 0, int(picture.cols * flaws.hidden), picture.rows);
         Artwork(-1 - flaws.seed, picture.size())(covered).copyTo(picture(covered));
     }
+    if (flaws.curl > 0) {
+        cv::Mat_<cv::Point2f> from(picture.size());
+        from.forEach([&](cv::Point2f& point, const int* at) {
+            const double bulge = flaws.curl * from.cols * std::sin(CV_PI * at[1] / from.cols);
+            point = cv::Point2d(at[1] + bulge / 2, at[0] + bulge);
+        });
+        cv::Mat bent;
+        cv::remap(picture, bent, from, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        picture = bent;
+    }
     if (flaws.glare == 0) return picture;
     const cv::Point2d spot(picture.cols * random.uniform(0.3, 0.7), picture.rows * random.uniform(0.3, 0.7));
     cv::Mat_<std::uint8_t> lit = picture.clone();

@@ -32,6 +32,7 @@ struct Flaws {
     double gain = 1;
     double glare = 0;   // grey levels added at the middle of a bright spot on the marker
     double hidden = 0;  // the share of the marker that something covers
+    double curl = 0;    // how far the paper bulges sideways in the middle, as a share of its width
     int seed = 0;
 };
 
