@@ -37,6 +37,7 @@ public:
     const Culture& culture() const { return Culture::Of(device.locale); }
 
     void AddScene(const std::string& name, std::function<void(Scene&)> build);
+    bool HasScene(const std::string& name) const { return builders.contains(name); }
     // Before the next frame, every task is cancelled, every object destroyed and the named scene
     // built. An unknown name is logged and changes nothing.
     void LoadScene(const std::string& name);

@@ -1,0 +1,48 @@
+#include "app/application.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "platform/core/errors.h"
+#include "platform/engine/graphics.h"
+#include "platform/widgets/canvas.h"
+
+namespace quor {
+namespace {
+
+namespace fs = std::filesystem;
+
+Device& Described(Device& device, const Options& options) {
+    std::error_code error;
+    fs::create_directories(options.dataDir, error);
+    if (error) throw Error("Cannot make the data folder " + options.dataDir + ": " + error.message());
+
+    device.persistentDataPath = fs::canonical(options.dataDir);
+    device.packagedDataPath = options.assetsDir.empty()
+                                  ? fs::read_symlink("/proc/self/exe").parent_path() / "assets"
+                                  : fs::absolute(options.assetsDir);
+    device.model = options.deviceModel;
+    device.locale = options.locale;
+    device.screen = {options.width, options.height};
+    device.network = options.network;
+    return device;
+}
+
+}  // namespace
+
+Application::Application(Options chosen, Operator who, std::shared_ptr<GlContext> context,
+                         const SceneSource& addScenes)
+    : options(std::move(chosen)),
+      backends(InstallBackends(Described(device, options), options, who, std::move(context))),
+      engine(device) {
+    addScenes(engine, options);
+    const std::string first = options.scene.empty() ? kIntroScene : options.scene;
+    if (!engine.HasScene(first)) throw Error("There is no scene named " + first);
+    engine.LoadScene(first);
+}
+
+void Application::Draw() {
+    device.Get<Graphics>().DrawFrame(engine.scene(), CollectDrawLists(engine.scene()));
+}
+
+}  // namespace quor

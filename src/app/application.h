@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/backends.h"
+#include "app/scenes.h"
+#include "platform/engine/engine.h"
+
+namespace quor {
+
+using SceneSource = std::function<void(Engine&, const Options&)>;
+
+// The whole app on its device; the first frame loads the first scene. The window or a driver steps it.
+class Application {
+public:
+    // Throws Error when the data folder cannot be made or an option is of no use.
+    Application(Options options, Operator who, std::shared_ptr<GlContext> context,
+                const SceneSource& addScenes);
+
+    // Draws the scene as it is now.
+    void Draw();
+
+    const Options options;
+    Device device;
+    const Backends backends;
+    Engine engine;
+};
+
+}  // namespace quor

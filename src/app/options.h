@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/device/device.h"
+
+namespace quor {
+
+// How the app is started, and the device that it is to see.
+struct Options {
+    std::string dataDir;
+    std::string assetsDir;  // empty: "assets" beside the program
+    int width = 540;
+    int height = 960;
+    std::string camera;               // a device, a video or a picture; empty: the first webcam
+    float cameraFov = 60;             // horizontal, in degrees
+    std::optional<float> cameraTilt;  // degrees below the horizon
+    std::string location;             // as ConfiguredLocationService takes it
+    float heading = 0;
+    NetworkReachability network = NetworkReachability::ViaLocalArea;
+    std::string deviceModel = "Linux desktop";
+    std::string locale = "en-US";
+    std::string scene;  // empty: the intro
+    bool dev = false;
+    std::string trialHost;
+    std::string trialCms;
+};
+
+// Who runs the app. A user's own settings file and language count only for the user.
+enum class Operator { User, Driver };
+
+// Reads the command line and the settings file; the command line wins. Nothing when help was asked
+// for and has been printed. Throws Error for an unknown option or a bad value.
+std::optional<Options> ParseOptions(int argc, const char* const* argv, Operator who);
+
+// "wifi", "mobile" or "none"; throws Error for anything else.
+NetworkReachability ParseNetwork(const std::string& kind);
+
+}  // namespace quor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "app/application.h"
+#include "backends/window/window_events.h"
+
+namespace quor {
+
+// The app in its window, in real time.
+class WindowedApp {
+public:
+    // Throws Error when it cannot start.
+    explicit WindowedApp(const Options& options, const SceneSource& addScenes = AddScenes);
+
+    // Waits for the frame's turn and runs it; false once the app has quit.
+    bool RunFrame();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::shared_ptr<Window> window;
+    Application app;
+    WindowEvents events;
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+};
+
+}  // namespace quor

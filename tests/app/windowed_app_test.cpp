@@ -1,0 +1,104 @@
+#include "app/windowed_app.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <future>
+
+#include "drive/log_watch.h"
+#include "platform/core/errors.h"
+#include "platform/engine/graphics.h"
+#include "platform/engine/scene.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/scroll_view.h"
+#include "playground.h"
+#include "support/log_capture.h"
+#include "support/screen/pictures.h"
+#include "support/temp_folder.h"
+
+namespace quor::test {
+namespace {
+
+// An X server of 700 x 648 pixels, which is the process's display for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) throw Error("Cannot make a pipe");
+        const std::string reportTo = std::to_string(ends[1]);
+        const char* arguments[] = {"Xvfb", "-displayfd", reportTo.c_str(), "-screen",
+                                   "0",    "700x648x24", "-noreset",       nullptr};
+        const bool started =
+            posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        if (!started || name == ":") throw Error("Cannot start Xvfb");
+        setenv("DISPLAY", name.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    ~VirtualDisplay() {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
+private:
+    pid_t server = 0;
+};
+
+class WindowedAppTest : public testing::Test {
+protected:
+    // Lets xdotool act on the window, in which y runs down, and runs frames until that has had its effect.
+    void Act(const std::string& actions, const std::function<bool()>& done) {
+        const std::string command = "xdotool search --name '^Quor$' " + actions;
+        auto status = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done() && std::chrono::steady_clock::now() < limit) running = app.RunFrame();
+        EXPECT_EQ(status.get(), 0) << actions;
+        EXPECT_TRUE(done()) << actions;
+    }
+
+    LogCapture quiet;
+    drive::LogWatch log;
+    TempFolder folder;
+    VirtualDisplay display;
+    WindowedApp app{{.dataDir = folder.Path(), .width = 800, .height = 1200}, AddPlayground};
+    Engine& engine = Engine::Current();
+    bool running = app.RunFrame();
+};
+
+TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
+    ASSERT_EQ(engine.device.screen.Size(), Vector2(400, 600));
+    EXPECT_TRUE(Shows(engine.device.Get<Graphics>().ReadFrame(), {70, 550}, Color::White()));
+
+    bool tapped = false;
+    Act("windowfocus mousemove -w %1 200 500 click 1",
+        [&] { return tapped = tapped || log.Take("Tapped cube"); });
+    const InputField& field = *engine.scene().FindObjectOfType<InputField>();
+    Act("mousemove -w %1 200 125 click 1", [&] { return field.IsFocused(); });
+    Act("key --window 0 h e x BackSpace y", [&] { return field.GetText() == "hey"; });
+    const ScrollView& list = *engine.scene().FindObjectOfType<ScrollView>();
+    Act("mousemove -w %1 200 300 click 5", [&] { return list.Offset() > 20; });
+
+    const std::vector<Touch>& touches = engine.input.Touches();
+    float spread = 0;
+    Act("mousemove -w %1 200 500 click 4", [&] {
+        if (touches.size() == 2) spread += touches[1].deltaPosition.x - touches[0].deltaPosition.x;
+        return spread > 10 && touches.empty();
+    });
+    Act("mousemove -w %1 200 500 mousedown 3 mousemove -w %1 200 450",
+        [&] { return touches.size() == 2 && touches[0].position.y == 150 && touches[1].position.y == 150; });
+    Act("mouseup 3", [&] { return touches.empty(); });
+    EXPECT_FALSE(log.Take("Tapped cube")) << "two fingers are no tap";
+
+    Act("windowsize 600 300", [&] { return engine.device.screen.Size() == Vector2(600, 300); });
+    Act("key --window 0 Escape", [&] { return !running; });
+}
+
+}  // namespace
+}  // namespace quor::test
