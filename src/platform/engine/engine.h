@@ -14,6 +14,7 @@
 #include "platform/engine/forward.h"
 #include "platform/engine/input.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/shared_values.h"
 
 namespace quor {
 
@@ -53,6 +54,12 @@ public:
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
+    // The engine's one T, made at first use; it outlives every scene.
+    template <class T>
+    T& Shared() {
+        return shared.Get<T>();
+    }
+
     Device& device;
     Preferences preferences;
     Input input;
@@ -67,6 +74,7 @@ private:
     void SwitchScene(const std::string& name);
 
     std::map<std::string, std::function<void(Scene&)>> builders;
+    SharedValues shared;
     std::unique_ptr<Scene> current;
     std::optional<std::string> nextScene;
     double physicsBacklog = 0;

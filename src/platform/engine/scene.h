@@ -4,13 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/core/scope_exit.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/shared_values.h"
 
 namespace quor {
 
@@ -59,12 +58,7 @@ public:
     // The scene's one T, made at first use; it outlives the scene's objects.
     template <class T>
     T& Shared() {
-        for (const auto& [type, value] : shared) {
-            if (type == typeid(T)) return *static_cast<T*>(value.get());
-        }
-        const auto made = std::make_shared<T>();
-        shared.emplace_back(typeid(T), made);
-        return *made;
+        return shared.Get<T>();
     }
 
 private:
@@ -86,7 +80,7 @@ private:
     static void Release(Component& component);
 
     std::string name;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared;
+    SharedValues shared;
     GameObject::Objects roots;
     std::size_t objectCount = 0;
     std::array<std::vector<Component*>, Component::kStepCount> steps;
