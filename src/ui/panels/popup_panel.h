@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/widgets/button.h"
+#include "ui/language/localization_text.h"
+#include "ui/panels/base_gui.h"
+
+namespace quor {
+
+// The app's one modal message.
+class PopupPanel final : public BaseGUI {
+public:
+    using Action = std::function<void()>;
+
+    // Builds the panel as a child of a canvas; it is shown until Init.
+    static PopupPanel& Build(GameObject& canvas);
+
+    using BaseGUI::Show;
+    // The texts are localisation ids. A button shows only when it has an action, which runs after
+    // the fade-out has begun. A tap beside the panel closes it like the close button, or, when
+    // there is no action at all, just closes it.
+    void Show(const std::string& title, const std::string& content, Action closeButtonAction,
+              const std::string& leftButtonText = {}, Action leftButtonAction = {},
+              const std::string& rightButtonText = {}, Action rightButtonAction = {});
+    void OnBackbutton();
+
+    Handle<LocalizationText> titleLabel, contentLabel, leftButtonLabel, rightButtonLabel;
+    Handle<Button> closeButton, leftButton, rightButton, blocker;
+
+private:
+    void CloseWith(Button& button, Action action);
+
+    Handle<ScrollView> contentView;
+    Handle<GameObject> buttons;
+    bool answered = false;  // the back key must not answer again while the panel fades out
+};
+
+}  // namespace quor
