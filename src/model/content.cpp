@@ -122,6 +122,12 @@ void Marker::Members(json::MemberTable& member) {
     member("deleted", deleted);
 }
 
+std::string_view Marker::ImageBase64() const {
+    constexpr std::string_view kEndOfPrefix = ";base64,";
+    const auto end = image.starts_with("data:image/") ? image.find(kEndOfPrefix) : image.npos;
+    return std::string_view(image).substr(end == image.npos ? 0 : end + kEndOfPrefix.size());
+}
+
 void DataExtensions::InjectDependencies(ContentEntry& entry) {
     for (const AssetPackPtr& pack : entry.assetPacks) {
         pack->parent = entry.weak_from_this();

@@ -123,6 +123,9 @@ struct ContentEntryGroup {
 };
 
 struct Marker {
+    // `image` without the prefix of a data URL.
+    std::string_view ImageBase64() const;
+
     std::string name;
     std::int32_t width = 0;
     std::string image;      // a data URL

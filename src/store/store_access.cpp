@@ -1,0 +1,36 @@
+#include "store/store_access.h"
+
+#include "platform/core/errors.h"
+#include "store/asset_service.h"
+
+namespace quor {
+
+void StoreAccess::Initialize(AssetService& assetService) {
+    store = assetService.shared_from_this();
+}
+
+bool StoreAccess::IsEntryFullyDownloaded(const ContentEntryPtr& entry) const {
+    return Store().IsFullyDownloaded(entry);
+}
+
+Task<> StoreAccess::UpdateEntry(ContentEntryPtr entry) const {
+    co_await Store().UpdateContentEntry(std::move(entry));
+}
+
+Task<> StoreAccess::UpdateAsset(AssetPtr asset) const {
+    co_await Store().UpdateAssetFile(std::move(asset));
+}
+
+AssetPackPtr StoreAccess::AssetPack(const ContentEntryPtr& entry) const {
+    return Store().GetRootAssetPack(entry);
+}
+
+AssetPtr StoreAccess::Asset(const AssetPackPtr& pack) const {
+    return Store().GetAsset(pack);
+}
+
+AssetService& StoreAccess::Store() const {
+    return Require(store);
+}
+
+}  // namespace quor
