@@ -8,15 +8,16 @@
 #include <cstdlib>
 #include <future>
 
+#include <gtest/gtest.h>
+
 #include "drive/log_watch.h"
 #include "platform/core/errors.h"
-#include "platform/engine/graphics.h"
+#include "platform/core/files.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/scroll_view.h"
 #include "playground.h"
 #include "support/log_capture.h"
-#include "support/screen/pictures.h"
 #include "support/temp_folder.h"
 
 namespace quor::test {
@@ -29,8 +30,9 @@ public:
         int ends[2];
         if (pipe(ends) != 0) throw Error("Cannot make a pipe");
         const std::string reportTo = std::to_string(ends[1]);
-        const char* arguments[] = {"Xvfb", "-displayfd", reportTo.c_str(), "-screen",
-                                   "0",    "700x648x24", "-noreset",       nullptr};
+        const char* arguments[] = {
+            "Xvfb",     "-displayfd", reportTo.c_str(),      "-screen", "0", "700x648x24",
+            "-noreset", "-fbdir",     folder.Path().c_str(), nullptr};
         const bool started =
             posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
         close(ends[1]);
@@ -47,7 +49,16 @@ public:
         waitpid(server, nullptr, 0);
     }
 
+    // "RRGGBB" of what the display shows, counted from its top left.
+    std::string ColorAt(int x, int y) const {
+        const std::string dump = ReadFile(folder / "Xvfb_screen0").value();
+        const char* bgr = &dump.at(dump.size() - 4 * ((648 - y) * 700 - x));
+        return fmt::format("{:02X}{:02X}{:02X}", std::uint8_t(bgr[2]), std::uint8_t(bgr[1]),
+                           std::uint8_t(bgr[0]));
+    }
+
 private:
+    TempFolder folder;
     pid_t server = 0;
 };
 
@@ -74,7 +85,8 @@ protected:
 
 TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
     ASSERT_EQ(engine.device.screen.Size(), Vector2(400, 600));
-    EXPECT_TRUE(Shows(engine.device.Get<Graphics>().ReadFrame(), {70, 550}, Color::White()));
+    Act("windowmove 0 0",
+        [&] { return display.ColorAt(70, 50) == "FFFFFF" && display.ColorAt(70, 200) == "FF0000"; });
 
     bool tapped = false;
     Act("windowfocus mousemove -w %1 200 500 click 1",

@@ -57,6 +57,21 @@ void DrawLitModel(benchmark::State& state) {
 }
 BENCHMARK(DrawLitModel)->Arg(16)->Arg(159)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A small model before a camera picture that is new in every frame.
+void DrawOverCameraPicture(benchmark::State& state) {
+    Stage stage;
+    stage.camera.transform().SetPosition({0, 0, -3});
+    stage.camera.background = std::make_shared<Texture>(1280, 720);
+    stage.camera.background->mipmaps = false;
+    AddMesh(stage.engine.scene().CreateObject("model"), test::Sphere(32), std::make_shared<Material>());
+    stage.SecondsOfFrame();
+    for (auto _ : state) {
+        stage.camera.background->MarkChanged();
+        state.SetIterationTime(stage.SecondsOfFrame());
+    }
+}
+BENCHMARK(DrawOverCameraPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A page of ten cards, each with a shadow and 40 glyphs.
 void DrawWidgetsOnly(benchmark::State& state) {
     Stage stage;
