@@ -1,19 +1,36 @@
 #include "app/backends.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "backends/audio/sdl_audio_output.h"
+#include "backends/camera/ffmpeg_camera.h"
+#include "backends/dataset/zip_dataset_reader.h"
 #include "backends/gl/gl_graphics.h"
 #include "backends/image/png_jpeg_codec.h"
 #include "backends/media/ffmpeg_decoder.h"
 #include "backends/pdf/poppler_renderer.h"
+#include "backends/qr/zxing_qr_decoder.h"
 #include "backends/sensors/configured_compass.h"
 #include "backends/sensors/configured_location_service.h"
 #include "backends/sensors/logging_vibrator.h"
 #include "backends/text/pango_text_shaper.h"
+#include "backends/vision/opencv_vision.h"
 #include "backends/window/desktop_url_opener.h"
 
 namespace quor {
+namespace {
+
+// A user who names no camera gets the first webcam, if there is one.
+std::unique_ptr<FfmpegCamera> MakeCamera(const Options& options, bool live) {
+    constexpr const char* kFirstWebcam = "/dev/video0";
+    std::error_code unknown;
+    const bool webcam = live && options.camera.empty() && std::filesystem::exists(kFirstWebcam, unknown);
+    return std::make_unique<FfmpegCamera>(webcam ? kFirstWebcam : options.camera,
+                                          CameraOptics{options.cameraFov, options.cameraTilt}, !live);
+}
+
+}  // namespace
 
 Backends InstallBackends(Device& device, const Options& options, Operator who,
                          std::shared_ptr<GlContext> context) {
@@ -27,6 +44,10 @@ Backends InstallBackends(Device& device, const Options& options, Operator who,
     device.Install<MediaDecoder>(
         make_unique<FfmpegDecoder>(live ? VideoPacing::NeverWait : VideoPacing::WaitForPictures));
     device.Install<PdfRenderer>(make_unique<PopplerRenderer>());
+    backends.camera = &device.Install<CameraSource>(MakeCamera(options, live));
+    device.Install<Vision>(make_unique<OpenCvVision>());
+    device.Install<DatasetReader>(make_unique<ZipDatasetReader>());
+    device.Install<QrDecoder>(make_unique<ZxingQrDecoder>());
     backends.location =
         &device.Install<LocationService>(make_unique<ConfiguredLocationService>(options.location));
     device.Install<Compass>(make_unique<ConfiguredCompass>(options.heading));

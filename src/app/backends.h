@@ -7,12 +7,14 @@
 namespace quor {
 
 class ConfiguredLocationService;
+class FfmpegCamera;
 class GlContext;
 class GlGraphics;
 
 // The back ends that whoever runs the app steers directly. The device owns them.
 struct Backends {
     GlGraphics* graphics = nullptr;
+    FfmpegCamera* camera = nullptr;
     ConfiguredLocationService* location = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/commands.h"
+#include "platform/ar/ar_session.h"
 #include "platform/core/completion.h"
 #include "platform/core/files.h"
 #include "platform/device/image_codec.h"
@@ -54,6 +55,16 @@ TEST_F(DriverTest, TapsWidgetsByTextAndNameAndTypes) {
     EXPECT_EQ(Ask("opened"), R"({"ok":true,"urls":["a \"link\"","a \"link\""]})");
     EXPECT_EQ(Ask("texts"),
               R"({"ok":true,"texts":["Open link","Grüße  dir","Row 0","Row 1","Row 2","Row 3"]})");
+}
+
+TEST_F(DriverTest, ChangesWhatTheCameraSeesAndWaitsForRecognition) {
+    auto& session = driver.scene().CreateObject("session").AddComponent<ArSession>();
+    DataSet markers;
+    ASSERT_TRUE(markers.Load("demo/files/demo-markers.xml") &&
+                session.objectTracker.ActivateDataSet(markers));
+    session.StartCamera();
+    Do({"until-log There is no camera", "camera demo/files/marker-orbit.jpg", "wait 0.02"});
+    EXPECT_EQ(session.Trackables().at(1)->Status(), TrackableStatus::Tracked);
 }
 
 TEST_F(DriverTest, TapsAColliderOnlyWhereNoWidgetCoversIt) {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "backends/camera/ffmpeg_camera.h"
 #include "backends/gl/offscreen_context.h"
 #include "backends/sensors/configured_location_service.h"
 #include "drive/targets.h"
@@ -156,8 +157,8 @@ Bitmap Driver::Shot() {
     return app.device.Get<Graphics>().ReadFrame();
 }
 
-void Driver::SetCamera(const std::string& /*source*/) {
-    throw Error("This device has no camera");
+void Driver::SetCamera(const std::string& source) {
+    app.backends.camera->SetSource(source);
 }
 
 void Driver::SetLocation(const std::string& setting) {

@@ -1,6 +1,7 @@
 #include "platform/ar/anchor_input_listener.h"
 
 #include "platform/engine/engine.h"
+#include "platform/widgets/hit_test.h"
 
 namespace quor {
 namespace {
@@ -15,7 +16,7 @@ void AnchorInputListener::Update() {
     if (touches.size() != 1) return tapBegan.reset();
 
     const Touch& touch = touches[0];
-    if (touch.phase == TouchPhase::Began && !(isOverWidget && isOverWidget(touch.position))) {
+    if (touch.phase == TouchPhase::Began && !HitTest(scene(), touch.position).isWidget) {
         tapBegan = touch.position;
     }
     if (tapBegan && glm::distance(*tapBegan, touch.position) > kTapSlop * engine.device.screen.dpi)

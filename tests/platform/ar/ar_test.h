@@ -2,20 +2,18 @@
 
 #include "backends/camera/ffmpeg_camera.h"
 #include "backends/dataset/zip_dataset_reader.h"
-#include "backends/image/png_jpeg_codec.h"
 #include "backends/vision/opencv_vision.h"
 #include "platform/ar/ar_camera.h"
 #include "platform/ar/ar_session.h"
 #include "platform/engine/camera.h"
-#include "support/engine_test.h"
+#include "support/screen/screen_test.h"
 
 namespace quor::test {
 
 // A session with an AR camera, on the real back ends. The device's camera plays the demo's files.
-class ArTest : public EngineTest {
+class ArTest : public ScreenTest {
 protected:
     ArTest() {
-        device.Install<ImageCodec>(std::make_unique<PngJpegCodec>());
         device.Install<Vision>(std::make_unique<OpenCvVision>());
         device.Install<DatasetReader>(std::make_unique<ZipDatasetReader>());
         InstallCamera(true);

@@ -1,5 +1,7 @@
 #include "ar_test.h"
 #include "platform/ar/anchor_input_listener.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 
 namespace quor {
 namespace {
@@ -9,7 +11,6 @@ protected:
     Ground() {
         finder.anchor = anchor;
         listener.planeFinder = finder;
-        listener.isOverWidget = [](Vector2 point) { return point.y < 100; };
         Watch(anchor);
     }
     void Enter() {
@@ -31,16 +32,16 @@ protected:
 
 TEST_F(Ground, ATapPlacesTheAnchorAndItStaysWhileTheCameraMoves) {
     Enter();
-    EXPECT_FALSE(finder.planeIndicator->hidden);
+    EXPECT_TRUE(test::Shows(Shot("plane-indicator"), {270, 480}, Color::White()));
     const auto onScreen = [&] { return Vector2(view.WorldToScreenPoint(anchor.transform().Position())); };
     Stroke({300, 400}, {300, 400});
     EXPECT_EQ(TakeEvents(), Events{"+Anchor"});
     const Vector2 placedAt = onScreen();
     EXPECT_LT(glm::distance(placedAt, {300, 400}), 3);
 
-    // The clip turns by 24 degrees and is back where it began after 8 s.
+    // The clip has turned by 23 degrees half way, and is back where it began after 8 s.
     RunFor(4);
-    EXPECT_NEAR(view.transform().EulerAngles().y, 24, 1);
+    EXPECT_NEAR(view.transform().EulerAngles().y, 23, 0.3);
     RunFor(4);
     EXPECT_LT(glm::distance(onScreen(), placedAt), 6);
 
@@ -55,7 +56,10 @@ TEST_F(Ground, NothingElsePlacesIt) {
     Stroke({300, 400}, {300, 400});
     EXPECT_TRUE(finder.planeIndicator->hidden);
     Enter();
-    Stroke({300, 50}, {300, 50});
+    GameObject& canvas = scene().CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.CreateChild("Button").AddComponent<Image>();
+    Stroke({270, 480}, {270, 480});
     Stroke({300, 400}, {380, 400});
     engine.input.QueueTouch(1, TouchPhase::Began, {100, 400});
     Stroke({300, 400}, {300, 400});

@@ -4,6 +4,9 @@
 #include "platform/ar/cloud_recognizer.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/renderer.h"
 
 namespace quor {
 namespace {
@@ -52,13 +55,22 @@ protected:
 };
 
 TEST_F(ImageTargets, TheDemoClipShowsEachMarkerOnceInTurn) {
-    ActivateDemoDataset();
+    GameObject& cube = ActivateDemoDataset().at(0)->gameObject().CreateChild("Cube");
+    cube.transform().SetLocalPosition({0, 0.2f, 0});
+    cube.transform().SetLocalScale(Vector3(0.4f));
+    const Color green{0, 1, 0, 1};
+    const auto paint = std::make_shared<Material>(*Shader::Find("Unlit/Color"));
+    paint->SetMainColor(green);
+    AddMesh(cube, Mesh::Cube(), paint);
     listed = {"harbour", "garden"};
     AddCloud();
     Show("desk.mp4");
     RunFor(6);
     EXPECT_NEAR(view.transform().EulerAngles().x, 50, 0.5);
-    RunFor(26);
+    EXPECT_TRUE(test::Shows(Shot("on-marker"), {270, 480}, green));
+    RunFor(10);
+    EXPECT_FALSE(test::Shows(Shot(), {270, 480}, green));
+    RunFor(16);
     EXPECT_EQ(events, (Events{"+harbour", "-harbour", "+orbit", "-orbit", "?garden", "+garden", "-garden"}));
     EXPECT_EQ(log.Errors(), Events{});
 }
