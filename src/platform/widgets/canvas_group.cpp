@@ -20,7 +20,6 @@ bool CanvasGroup::IsFading() const {
 
 void CanvasGroup::Affect(Placement& placement) const {
     placement.alpha *= alpha;
-    placement.interactable &= interactable;
     placement.blocksRaycasts &= blocksRaycasts;
 }
 

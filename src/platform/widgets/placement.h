@@ -25,7 +25,6 @@ struct Placement {
     std::optional<Rect> clip;
     std::shared_ptr<const DrawMask> mask;
     float alpha = 1;
-    bool interactable = true;
     bool blocksRaycasts = true;
     bool painted = true;  // of this rectangle alone
 };

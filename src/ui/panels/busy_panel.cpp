@@ -7,28 +7,35 @@ namespace quor {
 BusyPanel& BusyPanel::Build(GameObject& canvas) {
     using namespace kit;
     using namespace theme;
-    const Node layer = Layer(canvas, "BusyPanel").Background(kBackground.WithAlpha(0.88f));
-
-    // The spinner stays where it is, whatever the texts below it say.
-    const Node middle = Column(layer).Padding(kSpaceXXL);
-    Spacer(middle).Grow(4);
-    Spinner(middle, 56);
-    const Node texts = Column(middle, kSpaceXS).Padding({0, kSpaceXL, 0, 0}).MaxWidth(kDialogWidth).Grow(5);
-    const Node progress = Label(texts, "", kHeadline).Align(anchor::kCenter);
-    const Node info = Label(texts, "", kBody, kTextMuted).Align(anchor::kCenter).Lines(6);
+    constexpr float kSpinnerSize = 56, kTextWidth = 220;
+    const Node layer = Layer(canvas, "BusyPanel").Background(kScrim);
+    const Node card = DialogCard(layer).Spacing(kSpaceL);
+    Node(*card->Parent()).Hug();
+    Spinner(card, kSpinnerSize);
+    // Of one width, so that the card keeps still while the numbers run.
+    const Node labels = Column(card, kSpaceXS).Width(kTextWidth).Hidden();
+    const Node progress = Label(labels, "", kHeadline).Align(anchor::kCenter);
+    const Node info = Label(labels, "", kBody, kTextMuted).Align(anchor::kCenter).Lines(6);
 
     BusyPanel& panel = layer->AddComponent<BusyPanel>();
+    labels.As("labels", panel.labels);
     progress.As("progressLabel", panel.progressLabel);
     info.As("infoLabel", panel.infoLabel);
     return panel;
 }
 
 void BusyPanel::SetProgress(const std::string& text) {
-    if (progressLabel) progressLabel->SetText(text);
+    SetLabel(progressLabel, text);
 }
 
 void BusyPanel::SetInfo(const std::string& text) {
-    if (infoLabel) infoLabel->SetText(text);
+    SetLabel(infoLabel, text);
+}
+
+void BusyPanel::SetLabel(const Handle<Text>& label, const std::string& text) {
+    if (!label) return;
+    label->SetText(text);
+    labels->SetActive(!progressLabel->GetText().empty() || !infoLabel->GetText().empty());
 }
 
 void BusyPanel::OnEnable() {

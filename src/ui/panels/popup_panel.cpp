@@ -1,5 +1,6 @@
 #include "ui/panels/popup_panel.h"
 
+#include "ui/language/localization_service.h"
 #include "ui/panels/kit.h"
 
 namespace quor {
@@ -51,6 +52,10 @@ void PopupPanel::Show(const std::string& title, const std::string& content, Acti
     CloseWith(*rightButton, std::move(rightButtonAction));
     answered = false;
     Show(BlendMode::BLEND);
+}
+
+std::string PopupPanel::Translate(const std::string& id, const std::string& placeholder) {
+    return LocalizationService::Instance().GetTranslatedText(id, std::vector{placeholder});
 }
 
 void PopupPanel::CloseWith(Button& button, Action action) {

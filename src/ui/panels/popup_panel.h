@@ -1,19 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/widgets/button.h"
+#include "store/connectivity_utils.h"
 #include "ui/language/localization_text.h"
 #include "ui/panels/base_gui.h"
 
 namespace quor {
 
 // The app's one modal message.
-class PopupPanel final : public BaseGUI {
+class PopupPanel final : public BaseGUI, public ConnectionPopup {
 public:
-    using Action = std::function<void()>;
-
     // Builds the panel as a child of a canvas; it is shown until Init.
     static PopupPanel& Build(GameObject& canvas);
 
@@ -23,7 +21,8 @@ public:
     // there is no action at all, just closes it.
     void Show(const std::string& title, const std::string& content, Action closeButtonAction,
               const std::string& leftButtonText = {}, Action leftButtonAction = {},
-              const std::string& rightButtonText = {}, Action rightButtonAction = {});
+              const std::string& rightButtonText = {}, Action rightButtonAction = {}) override;
+    std::string Translate(const std::string& id, const std::string& placeholder) override;
     void OnBackbutton();
 
     Handle<LocalizationText> titleLabel, contentLabel, leftButtonLabel, rightButtonLabel;
