@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btConvexHullComputer.h>
 
 #include <utility>
 
@@ -72,13 +73,38 @@ std::optional<float> BoxCollider::Intersect(Vector3 from, Vector3 to) const {
     return hit && fraction > 0 ? std::optional(fraction) : std::nullopt;
 }
 
+void MeshCollider::Prepare(const Mesh& mesh) {
+    if (!mesh.collisionShape) mesh.collisionShape = std::make_shared<TriangleTree>(mesh);
+}
+
+std::shared_ptr<Mesh> MeshCollider::ConvexHullOf(const Mesh& mesh) {
+    auto hull = std::make_shared<Mesh>(mesh.name);
+    if (mesh.positions.empty()) return hull;
+    btConvexHullComputer computer;
+    computer.compute(&mesh.positions[0].x, sizeof(Vector3), static_cast<int>(mesh.positions.size()), 0, 0);
+    for (int i = 0; i < computer.vertices.size(); ++i)
+        hull->positions.emplace_back(computer.vertices[i].x(), computer.vertices[i].y(),
+                                     computer.vertices[i].z());
+    auto& indices = hull->subMeshes.emplace_back();
+    for (int face = 0; face < computer.faces.size(); ++face) {
+        const auto* first = &computer.edges[computer.faces[face]];
+        for (const auto* edge = first->getNextEdgeOfFace(); edge->getNextEdgeOfFace() != first;
+             edge = edge->getNextEdgeOfFace()) {
+            for (const int corner :
+                 {first->getSourceVertex(), edge->getSourceVertex(), edge->getTargetVertex()})
+                indices.push_back(static_cast<std::uint32_t>(corner));
+        }
+    }
+    return hull;
+}
+
 Bounds MeshCollider::LocalBounds() const {
     return mesh ? mesh->GetBounds() : Bounds();
 }
 
 std::optional<float> MeshCollider::Intersect(Vector3 from, Vector3 to) const {
     if (!mesh) return std::nullopt;
-    if (!mesh->collisionShape) mesh->collisionShape = std::make_shared<TriangleTree>(*mesh);
+    Prepare(*mesh);
     const auto& shape = static_cast<TriangleTree*>(mesh->collisionShape.get())->shape;
     NearestTriangle hit(ToBullet(from), ToBullet(to));
     if (shape) shape->performRaycast(&hit, ToBullet(from), ToBullet(to));

@@ -41,6 +41,12 @@ class MeshCollider final : public Collider {
 public:
     explicit MeshCollider(std::shared_ptr<Mesh> mesh) : mesh(std::move(mesh)) {}
 
+    // Builds the search tree now rather than at the first ray; whoever makes a mesh on a worker does it
+    // there.
+    static void Prepare(const Mesh& mesh);
+    // The smallest convex shape around a mesh, for a convex collider.
+    static std::shared_ptr<Mesh> ConvexHullOf(const Mesh& mesh);
+
     std::optional<float> Intersect(Vector3 from, Vector3 to) const override;
     Bounds LocalBounds() const override;
 
