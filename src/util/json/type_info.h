@@ -55,6 +55,7 @@ public:
     explicit operator bool() const { return type != nullptr; }
     Type GetType() const { return type; }
     const void* Data() const { return value.get(); }
+    const std::shared_ptr<void>& Shared() const { return value; }
     // Null unless it holds exactly a T.
     template <class T>
     std::shared_ptr<T> As() const {

@@ -1,0 +1,69 @@
+#include "behaviour/behaviour_repository.h"
+
+#include "platform/core/errors.h"
+#include "platform/core/log.h"
+
+namespace quor::behaviour {
+namespace {
+
+template <class Step>
+void Guarded(const Modules& modules, const Step& step) {
+    for (const auto& module : modules) LogErrorsOf([&] { step(*module); });
+}
+
+}  // namespace
+
+Modules CloneModules(const ModuleList& graph) {
+    Modules copies;
+    copies.reserve(graph.size());
+    for (const auto& module : graph)
+        copies.push_back(static_cast<const IBehaviour&>(Require(module)).Clone());
+    return copies;
+}
+
+std::shared_ptr<BehaviourRepository> BehaviourRepository::Create(Handle<BehaviourContainer> container,
+                                                                 Modules modules, Definitions definitions) {
+    std::shared_ptr<BehaviourRepository> repository(
+        new BehaviourRepository(std::move(container), std::move(definitions)));
+    repository->Adopt(std::move(modules), repository);
+    return repository;
+}
+
+BehaviourRepository::BehaviourRepository(Handle<BehaviourContainer> container, Definitions definitions)
+    : container(std::move(container)), definitions(std::move(definitions)) {}
+
+BehaviourRepository::BehaviourRepository(const BehaviourRepository& outer, Modules modules)
+    : container(outer.container), definitions(outer.definitions), isSubGraph(true) {
+    Adopt(std::move(modules), outer.graph);
+}
+
+void BehaviourRepository::Adopt(Modules adopted, std::weak_ptr<const void> owner) {
+    modules = std::move(adopted);
+    graph = std::move(owner);
+    modulesById.reserve(modules.size());
+    for (const auto& module : modules) {
+        module->graph = graph;
+        modulesById.try_emplace(module->UniqueID(), module.get());
+    }
+}
+
+IBehaviour* BehaviourRepository::GetBehaviourByID(std::string_view id) const {
+    const auto found = modulesById.find(id);
+    return found == modulesById.end() ? nullptr : found->second;
+}
+
+const BehaviourDefinition* BehaviourRepository::GetDefinitionByID(std::string_view id) const {
+    return definitions ? FindById(*definitions, &BehaviourDefinition::uniqueID, id) : nullptr;
+}
+
+void BehaviourRepository::BringToLife() {
+    Guarded(modules, [this](IBehaviour& module) { module.Initialize(*this); });
+    Guarded(modules, [this](IBehaviour& module) { module.Connect(*this); });
+    Guarded(modules, [](IBehaviour& module) { module.Start(); });
+}
+
+void BehaviourRepository::CleanUp() {
+    Guarded(modules, [](IBehaviour& module) { module.CleanUp(); });
+}
+
+}  // namespace quor::behaviour

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "behaviour/base_behaviour.h"
+
+namespace quor::behaviour {
+
+// A function of two inputs of type T, pulled one after the other. `Module` derives from it and has
+// `Apply(a, b)`.
+template <class Module, class T, class Result>
+class BinaryFunction : public BaseBehaviour {
+protected:
+    BinaryFunction(std::string_view idA, std::string_view idB, std::string_view resultID)
+        : a(this, idA), b(this, idB), result(this, resultID, &BinaryFunction::Evaluate) {}
+
+private:
+    Task<Value> Evaluate() {
+        auto first = co_await a;
+        auto second = co_await b;
+        co_return static_cast<Module&>(*this).Apply(std::move(first), std::move(second));
+    }
+
+    In<T> a, b;
+    Out<Result> result;
+};
+
+// For an option that holds a number which is no member of its enumeration.
+[[noreturn]] inline void ThrowUnknownOperator() {
+    throw KeyNotFoundError("The module has no such operator");
+}
+
+}  // namespace quor::behaviour

@@ -1,0 +1,32 @@
+#include "behaviour/library/module_library.h"
+
+#include "behaviour/actions/actions.h"
+#include "behaviour/functions/functions.h"
+#include "behaviour/lists/lists.h"
+#include "behaviour/module_registry.h"
+#include "behaviour/triggers/triggers.h"
+
+namespace quor {
+
+void RegisterModuleLibrary() {
+    using namespace behaviour;
+    RegisterBehaviourRuntime();
+
+    RegisterFlowActions();
+    RegisterVariableActions();
+
+    RegisterLifecycleTriggers();
+
+    RegisterComparators();
+    RegisterConversions();
+    RegisterInterpolations();
+    RegisterMathFunctions();
+    RegisterObjectQueries();
+    RegisterOperations();
+    RegisterTextFunctions();
+
+    RegisterLists();
+    RegisterListActions();
+}
+
+}  // namespace quor

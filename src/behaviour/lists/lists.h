@@ -1,0 +1,9 @@
+#pragma once
+
+// One function for each family of modules in this folder; RegisterModuleLibrary calls them all.
+namespace quor::behaviour {
+
+void RegisterLists();
+void RegisterListActions();
+
+}  // namespace quor::behaviour

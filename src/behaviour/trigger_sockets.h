@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "behaviour/forward.h"
+#include "platform/core/task.h"
+#include "util/json/forward.h"
+
+namespace quor::behaviour {
+
+class InTrigger;
+class OutTrigger;
+class WorkflowBehaviour;
+
+// A module that can receive triggers.
+class ITriggerableModule {
+public:
+    // Does the module's work and yields the output trigger with which the chain goes on, or null.
+    // Leaving that last firing to the caller keeps long chains and loops off the stack.
+    virtual Task<OutTrigger*> PerformAction(const InTrigger& trigger) = 0;
+
+protected:
+    ~ITriggerableModule() = default;
+};
+
+// A trigger edge, kept at its receiving end.
+struct TriggerReference {
+    std::string targetModuleID;
+    std::string targetTriggerOutputID;
+
+    // Throws Error when the graph has no such module.
+    IBehaviour& GetTargetBehaviour(const BehaviourRepository& repository) const;
+    // Failures are logged as warnings.
+    void RegisterCallback(InTrigger& trigger, const BehaviourRepository& repository) const;
+    void Members(json::MemberTable& member);
+};
+
+class InTrigger {
+public:
+    // Makes `module` the one that performs, and registers with every source.
+    void Initialize(ITriggerableModule& module, const BehaviourRepository& repository);
+    // For building a graph in code.
+    void AddConnection(WorkflowBehaviour& module, std::string_view triggerOutputID);
+
+    Task<OutTrigger*> Perform() const { return parentModule->PerformAction(*this); }
+    void Members(json::MemberTable& member);
+
+    std::string triggerInputID;
+    std::vector<TriggerReference> references;
+    std::uint64_t lastRun = 0;  // for RunLimits
+
+private:
+    ITriggerableModule* parentModule = nullptr;
+};
+
+class OutTrigger {
+public:
+    OutTrigger();
+    explicit OutTrigger(std::string id) : triggerOutputID(std::move(id)) {}
+
+    void RegisterCallback(InTrigger& trigger) { inTriggers.push_back(&trigger); }
+    const std::vector<InTrigger*>& InTriggers() const { return inTriggers; }
+    void Members(json::MemberTable& member);
+
+    std::string triggerOutputID;
+
+private:
+    std::vector<InTrigger*> inTriggers;
+};
+
+}  // namespace quor::behaviour

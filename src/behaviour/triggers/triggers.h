@@ -1,0 +1,8 @@
+#pragma once
+
+// One function for each family of modules in this folder; RegisterModuleLibrary calls them all.
+namespace quor::behaviour {
+
+void RegisterLifecycleTriggers();
+
+}  // namespace quor::behaviour
