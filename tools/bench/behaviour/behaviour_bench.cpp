@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "behaviour/behaviour_container.h"
+#include "behaviour/behaviour_service.h"
+#include "behaviour/library/module_library.h"
+#include "behaviour/value_sockets.h"
+#include "bench/allocation_count.h"
+#include "bench/stopwatch.h"
+#include "platform/core/guid.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "support/graphs/builder/graph_builder.h"
+
+namespace quor::bench {
+namespace {
+
+// A start trigger, a variable, and a chain of `actions` that each add 1 to it: two modules an action.
+// Ids are as long as those of the CMS.
+AssetPack CountingPack(int actions) {
+    RegisterModuleLibrary();
+    test::Graph graph;
+    const std::string variable = NewGuid();
+    std::string previous = NewGuid();
+    graph.Add("Triggers.OnStartTrigger", previous);
+    graph.Variable("Number", variable);
+    for (int i = 0; i < actions; ++i) {
+        const std::string plus = NewGuid(), set = NewGuid();
+        graph.Add("Functions.NumberOperation", plus)
+            .Option("operation", "PLUS")
+            .Wire("valueA", variable)
+            .In("valueB", 1.f);
+        graph.Add("Actions.SetNumber", set)
+            .After(previous)
+            .Wire("value", plus)
+            .Wire("numberreference", variable);
+        previous = set;
+    }
+    AssetPack pack;
+    pack.behaviours.graphs = {FromJson<ModuleList>(graph.Json())};
+    return pack;
+}
+
+struct Stage {
+    Stage() { container.RootObject = container.gameObject(); }
+
+    std::shared_ptr<behaviour::BehaviourRepository> Attach(const AssetPack& pack) {
+        return service.Attach(container, pack).front();
+    }
+
+    Device device;
+    Engine engine{device};
+    BehaviourContainer& container = engine.scene().CreateObject("root").AddComponent<BehaviourContainer>();
+    BehaviourService service{WebserviceUtil(""), "", "", ""};
+};
+
+void graph_chain(benchmark::State& state) {
+    constexpr int kActions = 100;
+    Stage stage;
+    const auto graph = stage.Attach(CountingPack(kActions));
+    behaviour::IBehaviour& start = *graph->Behaviors()[0];
+    behaviour::OutValue& sum = graph->Behaviors()[1]->GetOutputValue("number");
+
+    const std::size_t allocations = AllocationCount();
+    for (auto _ : state) {
+        sum.SetValue(0.f);
+        start.Start();
+    }
+    const double allocated = double(AllocationCount() - allocations);
+    if (sum.GetValue().Get().As<float>() != kActions) state.SkipWithError("The chain did not run");
+    state.counters["allocations"] = allocated;
+    state.counters["per_action"] = benchmark::Counter(
+        kActions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(graph_chain);
+
+// Copying, wiring and starting 3,000 modules, and ten times as many. The best round of each counts.
+void graph_attach(benchmark::State& state) {
+    Stage stage;
+    const AssetPack small = CountingPack(1'499), large = CountingPack(14'999);
+    const auto secondsToAttach = [&](const AssetPack& pack) {
+        std::shared_ptr<behaviour::BehaviourRepository> graph;
+        return SecondsOf([&] { graph = stage.Attach(pack); });
+    };
+    double bestSmall = 1e9, bestLarge = 1e9;
+    for (auto _ : state) {
+        bestSmall = std::min(bestSmall, secondsToAttach(small));
+        bestLarge = std::min(bestLarge, secondsToAttach(large));
+    }
+    state.counters["ms_for_3000"] = bestSmall * 1000;
+    state.counters["tenfold_ratio"] = bestLarge / bestSmall;
+}
+BENCHMARK(graph_attach)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quor::bench
