@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "behaviour/behaviour_service.h"
 #include "model/dev_mode.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
@@ -68,6 +69,9 @@ void QuorClientHandler::BuildServices(const quor::ProjectConfig& config) {
     assetService = std::make_shared<quor::AssetService>(config.host, config.projectId, config.projectAPIKey,
                                                         _downloadMarkers, projectFolderPath,
                                                         DownloadProgressHandler(busyPanel));
+    behaviourService = std::make_shared<quor::BehaviourService>(
+        WebserviceUtil(config.host), config.projectAPIKey, config.projectId,
+        fs::path(projectFolderPath) / behaviourDefinitionFilePath);
     uiService.emplace(WebserviceUtil(config.host));
 }
 
@@ -96,6 +100,10 @@ Task<> QuorClientHandler::DataUpdate() {
     busyPanel->ShowAtOnce();
     busyPanel->SetProgress("Initializing Assets");
     co_await store.UpdateData();
+    busyPanel->SetProgress("Downloading Behaviour Definitions");
+    const auto definitions = co_await behaviourService->DownloadBehaviourDefinitionsAsync();
+    busyPanel->SetProgress("Storing Behaviours");
+    co_await behaviourService->SaveBehaviourDefinitionsAsync(definitions);
 
     _lastUpdateTime = Engine::Current().Time().time;
     dataInitialized = true;
@@ -124,6 +132,10 @@ const ProjectConfig& QuorClientHandler::ProjectConfig() const {
 
 AssetService& QuorClientHandler::AssetService() const {
     return Require(assetService);
+}
+
+BehaviourService& QuorClientHandler::BehaviourService() const {
+    return Require(behaviourService);
 }
 
 const UIService& QuorClientHandler::UIService() const {

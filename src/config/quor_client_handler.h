@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/behaviour_container.h"
 #include "config/project_config.h"
 #include "net/ui_service.h"
 #include "platform/engine/component.h"
@@ -16,7 +17,7 @@
 namespace quor {
 
 // The main scene's owner of the project configuration and of the services built from it.
-class QuorClientHandler : public Component {
+class QuorClientHandler : public Component, public BehaviourClient {
 public:
     using CacheConiguration = quor::AssetService::CacheConiguration;
 
@@ -38,6 +39,7 @@ public:
     // These throw NullReferenceError until the handler is initialised.
     const quor::ProjectConfig& ProjectConfig() const;
     quor::AssetService& AssetService() const;
+    quor::BehaviourService& BehaviourService() const;
     const quor::UIService& UIService() const;
     // Ends in "/".
     const std::string& ProjectFolderPath() const { return projectFolderPath; }
@@ -58,6 +60,8 @@ public:
 
 private:
     void Awake() override;
+    quor::BehaviourService& Behaviours() override { return BehaviourService(); }
+    quor::AssetService& Assets() override { return AssetService(); }
     std::optional<quor::ProjectConfig> LoadConfig() const;
     void BuildServices(const quor::ProjectConfig& config);
     void InformInitializedSubscribers();
@@ -67,6 +71,7 @@ private:
     std::optional<quor::ProjectConfig> projectConfig;
     std::string projectFolderPath;
     std::shared_ptr<quor::AssetService> assetService;
+    std::shared_ptr<quor::BehaviourService> behaviourService;
     std::optional<quor::UIService> uiService;
     double _lastUpdateTime = 0;
     bool initialized = false;
