@@ -10,7 +10,7 @@ namespace quor::vision {
 namespace {
 
 constexpr int kTrees = 2;
-constexpr int kChecks = 64;
+constexpr int kChecks = 32;
 constexpr int kNeighbours = 4;
 // Squared distances. There is no ratio test: the runner-up is mostly the same spot in another view.
 constexpr float kMaxDistance = 330 * 330;
