@@ -1,0 +1,68 @@
+#include "demo_cms/accounts.h"
+
+#include "config/project_config.h"
+#include "demo_cms/json_edit.h"
+#include "model/project.h"
+#include "util/json/json_serializer.h"
+#include "util/md5_tools.h"
+
+namespace quor::demo_cms {
+namespace {
+
+struct Credentials {
+    std::string email, username, password;
+
+    void Members(json::MemberTable& member) {
+        member("email", email);
+        member("username", username);
+        member("password", password);
+    }
+};
+
+std::string NewToken() {
+    return MD5Tools::sha256_hash(ProjectConfig::Generate256BitsOfRandomEntropy());
+}
+
+}  // namespace
+
+std::optional<Reply> Accounts::Answer(const ProjectSettings& project, const Request& request) {
+    const std::string route = request.method + " " + request.target;
+    if (route == "GET /projects") {
+        if (!authorizations.contains(request.authorization)) return Reply::Failure(401, "Invalid token");
+        return Reply::Success(
+            "\"projects\":" +
+            ArrayOf({ToJson(Project{project.id, project.name, project.description, project.apiKey})}));
+    }
+    const bool login = route == "POST /users/login";
+    if (!login && route != "POST /users/register/trial") return std::nullopt;
+
+    if (!project.email.empty())
+        accounts[project.email] = {project.username, MD5Tools::sha256_hash(project.password)};
+    const auto given = FromJson<Credentials>(request.body);
+    return login ? LogIn(given.email, given.password)
+                 : Register(project, given.email, {given.username, given.password});
+}
+
+Reply Accounts::LogIn(const std::string& email, const std::string& passwordHash) {
+    if (!accounts.contains(email) || accounts[email].passwordHash != passwordHash)
+        return Reply::Failure(401, "Wrong e-mail address or password");
+    return Reply::Success(Admit(email));
+}
+
+Reply Accounts::Register(const ProjectSettings& project, const std::string& email, Account account) {
+    if (email.empty() || account.username.empty() || account.passwordHash.empty())
+        return Reply::Failure(400, "Incomplete registration");
+    if (!accounts.emplace(email, std::move(account)).second) return Reply::Failure(409, "The account exists");
+    return Reply::Success(fmt::format(R"({},"projectId":{},"projectAPIKey":{})", Admit(email),
+                                      Quoted(project.id), Quoted(project.apiKey)));
+}
+
+std::string Accounts::Admit(const std::string& email) {
+    const std::string token = NewToken();
+    authorizations.insert("Bearer " + token);
+    const User user{email, email, accounts[email].username, SystemRole::CUSTOMER};
+    return fmt::format(R"("accesstoken":"{}","refreshtoken":"{}","user":{})", token, NewToken(),
+                       ToJson(user));
+}
+
+}  // namespace quor::demo_cms
