@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/engine/graphics.h"
 #include "platform/widgets/canvas.h"
 
@@ -18,6 +19,7 @@ Device& Described(Device& device, const Options& options) {
     if (error) throw Error("Cannot make the data folder " + options.dataDir + ": " + error.message());
 
     device.persistentDataPath = fs::canonical(options.dataDir);
+    RemoveUnfinishedWrites(device.persistentDataPath);
     device.packagedDataPath = options.assetsDir.empty()
                                   ? fs::read_symlink("/proc/self/exe").parent_path() / "assets"
                                   : fs::absolute(options.assetsDir);

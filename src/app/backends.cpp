@@ -8,6 +8,7 @@
 #include "backends/dataset/zip_dataset_reader.h"
 #include "backends/gl/gl_graphics.h"
 #include "backends/gltf/gltf_loader.h"
+#include "backends/http/curl_http_client.h"
 #include "backends/image/png_jpeg_codec.h"
 #include "backends/media/ffmpeg_decoder.h"
 #include "backends/pdf/poppler_renderer.h"
@@ -41,6 +42,7 @@ Backends InstallBackends(Device& device, const Options& options, Operator who,
 
     backends.graphics = &device.Install<Graphics>(make_unique<GlGraphics>(std::move(context), device.screen));
     device.Install<TextShaper>(make_unique<PangoTextShaper>());
+    device.Install<HttpClient>(make_unique<CurlHttpClient>());
     device.Install<ImageCodec>(make_unique<PngJpegCodec>());
     device.Install<ModelBundleLoader>(make_unique<GltfLoader>(device.Share<ImageCodec>()));
     device.Install<MediaDecoder>(

@@ -12,6 +12,8 @@ constexpr double kPatience = 120;
 
 JourneyTest::JourneyTest() : options{.dataDir = dataFolder.Path(), .assetsDir = packagedFolder.Path()} {
     std::filesystem::copy(PACKAGED_FOLDER, packagedFolder.Path(), std::filesystem::copy_options::recursive);
+    cms.Config().Save(packagedFolder / "demoConfig.cry");
+    options.trialHost = cms.Url();
 }
 
 void JourneyTest::Start(const std::string& scene) {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "demo_cms/demo_cms.h"
 #include "drive/driver.h"
 #include "support/log_capture.h"
 #include "support/screen/pictures.h"
@@ -23,6 +24,7 @@ protected:
     // See KeepPicture.
     Bitmap Shot(const std::string& name);
 
+    DemoCms cms{"demo"};  // the packaged configuration and the login screen lead here
     LogCapture log;
     TempFolder dataFolder;
     TempFolder packagedFolder;  // a copy of the app's packaged files
