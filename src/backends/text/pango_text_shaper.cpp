@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 #include <pango/pangocairo.h>
 
@@ -14,6 +15,9 @@ constexpr int kEm = 32 * PANGO_SCALE;
 // Pango's lengths are ints; even a text without a width wraps before they overflow.
 constexpr float kWidestLine = 30000;
 constexpr int kLargestPicture = 2048;
+// Pango's time grows with the square of a text's length, so it gets one paragraph at a time, and a
+// paragraph of more bytes than this is broken up.
+constexpr std::size_t kLongestPiece = 6000;
 
 template <auto release>
 struct Releaser {
@@ -38,12 +42,25 @@ float InEms(int length) {
     return float(length) / kEm;
 }
 
-void SetEmphases(PangoLayout* layout, const std::vector<Emphasis>& emphases) {
+// As much of the front of `text` as Pango may get: up to a blank, or else to a whole character.
+std::string_view Limited(std::string_view text) {
+    if (text.size() <= kLongestPiece) return text;
+    std::size_t length = text.find_last_of(" \r", kLongestPiece - 1) + 1;
+    if (length < kLongestPiece / 2)
+        length = std::size_t(g_utf8_prev_char(&text[kLongestPiece]) - text.data());
+    return text.substr(0, length);
+}
+
+// For the piece of the text from `begin` to `end`.
+void SetEmphases(PangoLayout* layout, const std::vector<Emphasis>& emphases, std::size_t begin,
+                 std::size_t end) {
     const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
-    for (const Emphasis& emphasis : emphases) {
+    const auto first = std::ranges::upper_bound(emphases, begin, {}, &Emphasis::end);
+    const auto last = std::ranges::lower_bound(first, emphases.end(), end, {}, &Emphasis::begin);
+    for (const Emphasis& emphasis : std::span(first, last)) {
         const auto add = [&](PangoAttribute* attribute) {
-            attribute->start_index = guint(emphasis.begin);
-            attribute->end_index = guint(emphasis.end);
+            attribute->start_index = guint(std::max(emphasis.begin, begin) - begin);
+            attribute->end_index = guint(emphasis.end - begin);
             pango_attr_list_insert(list.get(), attribute);
         };
         if (emphasis.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
@@ -93,9 +110,9 @@ struct PangoTextShaper::Fonts {
         return std::uint32_t(faces.size() - 1);
     }
 
-    ShapedLine Read(const PangoLayoutLine& source) {
-        ShapedLine line{.begin = std::size_t(source.start_index),
-                        .end = std::size_t(source.start_index + source.length)};
+    ShapedLine Read(const PangoLayoutLine& source, std::size_t offset) {
+        ShapedLine line{.begin = offset + std::size_t(source.start_index),
+                        .end = offset + std::size_t(source.start_index + source.length)};
         for (const GSList* link = source.runs; link; link = link->next) {
             const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
             if (!run.item->analysis.font) continue;
@@ -107,7 +124,7 @@ struct PangoTextShaper::Fonts {
                                        line.width + InEms(geometry.x_offset),
                                        -InEms(geometry.y_offset),
                                        InEms(geometry.width),
-                                       std::size_t(run.item->offset + run.glyphs->log_clusters[i])});
+                                       offset + std::size_t(run.item->offset + run.glyphs->log_clusters[i])});
                 line.width += InEms(geometry.width);
             }
         }
@@ -131,8 +148,6 @@ ShapedText PangoTextShaper::Shape(const ShapeRequest& request) {
     const Owned<PangoLayout> owned(pango_layout_new(fonts->context.get()));
     PangoLayout* layout = owned.get();
     pango_layout_set_font_description(layout, cut.description.get());
-    pango_layout_set_text(layout, request.text.empty() ? "" : request.text.data(), int(request.text.size()));
-    SetEmphases(layout, request.emphases);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(
         layout, int((request.width < kWidestLine ? std::max(request.width, 0.0f) : kWidestLine) * kEm));
@@ -143,10 +158,24 @@ ShapedText PangoTextShaper::Shape(const ShapeRequest& request) {
     }
 
     ShapedText shaped{.ascent = InEms(cut.ascent), .descent = InEms(cut.descent)};
-    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next) {
-        shaped.lines.push_back(fonts->Read(*static_cast<const PangoLayoutLine*>(link->data)));
-        shaped.width = std::max(shaped.width, shaped.lines.back().width);
-        if (int(shaped.lines.size()) == request.maxLines) break;
+    const std::string_view text = request.text;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        // For its ellipsis, a text of few lines must stay in one piece.
+        const std::size_t end =
+            request.maxLines > 0 ? text.size() : std::min(text.find('\n', begin), text.size());
+        std::string_view piece = Limited(text.substr(begin, end - begin));
+        const std::size_t next = begin + piece.size() == end ? end + 1 : begin + piece.size();
+        if (piece.ends_with('\r')) piece.remove_suffix(1);
+
+        pango_layout_set_text(layout, piece.empty() ? "" : piece.data(), int(piece.size()));
+        SetEmphases(layout, request.emphases, begin, begin + piece.size());
+        for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next) {
+            shaped.lines.push_back(fonts->Read(*static_cast<const PangoLayoutLine*>(link->data), begin));
+            shaped.width = std::max(shaped.width, shaped.lines.back().width);
+            if (int(shaped.lines.size()) == request.maxLines) return shaped;
+        }
+        if (request.maxLines > 0) break;
+        begin = next;
     }
     if (shaped.lines.empty()) shaped.lines.emplace_back();
     return shaped;

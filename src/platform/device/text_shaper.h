@@ -30,9 +30,9 @@ struct Emphasis {
 struct ShapeRequest {
     std::string_view text;  // valid UTF-8
     Font font;
-    std::vector<Emphasis> emphases;
-    float width = kUnlimited;  // lines wrap here
-    int maxLines = 0;          // above 0, what does not fit gives way to an ellipsis
+    std::vector<Emphasis> emphases;  // in order, not overlapping
+    float width = kUnlimited;        // lines wrap here
+    int maxLines = 0;                // above 0, what does not fit gives way to an ellipsis
 };
 
 struct GlyphId {

@@ -52,6 +52,22 @@ TEST_F(Type, WrapsBreaksLongWordsAndEndsInAnEllipsis) {
     EXPECT_GT(text.PreferredWidth(), regular);
 }
 
+TEST_F(Type, ParagraphsKeepTheirStylesAndAnEndlessOneLosesNothing) {
+    Text& text = At({{0, 0}, {300, 100}}).AddComponent<Text>("<b>wide</b>", TextStyle{.size = 20});
+    const float bold = text.PreferredWidth();
+    text.SetText("i<b>i\r\n\nwide</b>\n");
+    EXPECT_EQ(text.PreferredWidth(), bold);
+    EXPECT_EQ(text.PreferredHeight(), 4 * 25);
+    EXPECT_EQ(text.IndexAt(text.CaretAt(7).Center()), 7u);
+
+    std::string endless = "x";
+    for (int i = 0; i < 10000; ++i) endless += "ä";
+    std::size_t glyphs = 0;
+    for (const ShapedLine& line : device.Get<TextShaper>().Shape({.text = endless, .width = 20}).lines)
+        glyphs += line.glyphs.size();
+    EXPECT_EQ(glyphs, 10001u);
+}
+
 TEST_F(Type, DrawsTagColoursAndIconsWhereTheyAreAligned) {
     const Color red = Color::Rgb(0xFF0000);
     Text& text = At({{0, 0}, {200, 200}})
