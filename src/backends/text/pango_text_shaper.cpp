@@ -16,8 +16,9 @@ constexpr int kEm = 32 * PANGO_SCALE;
 constexpr float kWidestLine = 30000;
 constexpr int kLargestPicture = 2048;
 // Pango's time grows with the square of a text's length, so it gets one paragraph at a time, and a
-// paragraph of more bytes than this is broken up.
+// paragraph or a word of more bytes than these is broken up.
 constexpr std::size_t kLongestPiece = 6000;
+constexpr std::size_t kLongestWord = 800;
 
 template <auto release>
 struct Releaser {
@@ -44,11 +45,14 @@ float InEms(int length) {
 
 // As much of the front of `text` as Pango may get: up to a blank, or else to a whole character.
 std::string_view Limited(std::string_view text) {
-    if (text.size() <= kLongestPiece) return text;
-    std::size_t length = text.find_last_of(" \r", kLongestPiece - 1) + 1;
-    if (length < kLongestPiece / 2)
-        length = std::size_t(g_utf8_prev_char(&text[kLongestPiece]) - text.data());
-    return text.substr(0, length);
+    std::size_t word = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i - 1] == ' ') word = i;
+        if (i > kLongestPiece) return text.substr(0, word);
+        if (i - word >= kLongestWord)
+            return text.substr(0, std::size_t(g_utf8_prev_char(&text[i]) - text.data()));
+    }
+    return text;
 }
 
 // For the piece of the text from `begin` to `end`.
