@@ -32,14 +32,14 @@ TEST_P(ViewerTest, AVideoIsFittedAndFollowsTaps) {
     EXPECT_THAT(button.transform().LocalScale(), IsNear(1, 1.7778, 1));
     EXPECT_FALSE(player.IsPlaying());
 
-    TapOn(&button.gameObject());
+    Tap(button.gameObject());
     RunFor(3);
     EXPECT_TRUE(
         Shows(Shot("video-playing-" + PlaceName()), kMiddle - Vector2(0, 10), {1, 0.92f, 0.68f, 1}, 0.1f));
     EXPECT_NEAR(view.videoController->m_ProgressBar->fillAmount, 0.25, 0.01);
-    TapAt(kMiddle);
+    Tap(kMiddle);
     EXPECT_TRUE(!player.IsPlaying() && button.Enabled());
-    TapAt(kMiddle + Vector2(120, 0));
+    Tap(kMiddle + Vector2(120, 0));
     EXPECT_TRUE(player.IsPlaying() && !button.Enabled());
 
     engine.SetPaused(true);
@@ -71,12 +71,12 @@ TEST_F(MediaViews, ASoundPlaysAtOnceAndShowsControlsWhenAsked) {
     Settle();
     RunFor(6);
     EXPECT_TRUE(view.audioSource->IsPlaying());
-    EXPECT_TRUE(VisibleTexts(scene()).empty());
+    EXPECT_TRUE(Texts().empty());
 
     view.ShowControls();
     Shot("audio");
-    EXPECT_EQ(VisibleTexts(scene()).at(0).text, "0:06");
-    TapOn(scene().Find("playButton"));
+    EXPECT_EQ(Texts().at(0), "0:06");
+    Tap(Require(scene().Find("playButton")));
     EXPECT_FALSE(view.audioSource->IsPlaying());
 
     view.Play();

@@ -18,12 +18,12 @@ TEST_P(ViewerTest, APdfTurnsItsPagesByButtonAndSwipe) {
     };
     view.Show(kFixtures + "pages.pdf");
     EXPECT_TRUE(shows({1, 0, 0, 1}));
-    EXPECT_THROW(TapOn(scene().Find("previousPageButton")), Error);
+    EXPECT_THROW(Tap(Require(scene().Find("previousPageButton"))), Error);
 
-    TapOn(scene().Find("nextPageButton"));
+    Tap(Require(scene().Find("nextPageButton")));
     EXPECT_TRUE(shows({0, 1, 0, 1}));
     EXPECT_EQ(view.pdfViewer->pageLabel->GetText(), "2 / 3");
-    for (int i = 0; i < 2; ++i) DragAcross({350, 500}, {190, 500});
+    for (int i = 0; i < 2; ++i) Swipe({350, 500}, {190, 500});
     EXPECT_TRUE(shows({0, 0, 1, 1}));
 
     view.Hide();
@@ -44,11 +44,11 @@ TEST_F(PdfViewing, AZoomedPageIsRenderedAtItsSizeAndCanBeMoved) {
     Settle();
     EXPECT_EQ(pixelsShown(), sheet.sprite.rect.size);
 
-    TapOn(scene().Find("zoomInButton"));
+    Tap(Require(scene().Find("zoomInButton")));
     for (const auto& [phase, reach] :
          {std::pair(TouchPhase::Began, 50), {TouchPhase::Moved, 75}, {TouchPhase::Ended, 75}}) {
         engine.input.QueueTouch(1, phase, kMiddle + Vector2(reach, 0));
-        TouchAt(phase, kMiddle - Vector2(reach, 0));
+        Finger(phase, kMiddle - Vector2(reach, 0));
     }
     Settle();
     EXPECT_FLOAT_EQ(page.Zoom(), 2.25);
@@ -56,7 +56,7 @@ TEST_F(PdfViewing, AZoomedPageIsRenderedAtItsSizeAndCanBeMoved) {
     EXPECT_EQ(sheet.sprite.rect.size.x, 504 * 2.25);
 
     // Further than the page reaches: its edge stops at the margin.
-    for (int i = 0; i < 2; ++i) DragAcross({500, 300}, {40, 500});
+    for (int i = 0; i < 2; ++i) Swipe({500, 300}, {40, 500});
     EXPECT_EQ(view.pdfViewer->CurrentPage(), 0);
     EXPECT_NEAR(ScreenRectOf(sheet.gameObject())->Max().x, 540 - 18, 1);
     Shot("pdf-zoomed");
@@ -72,8 +72,8 @@ TEST_F(PdfViewing, TheViewerOfAnActionGoesWhenClosedOrWithoutADocument) {
     };
     const Handle<GameObject> viewer = open("guide.pdf");
     Shot("pdf-action");
-    EXPECT_EQ(VisibleTexts(scene()).at(0).text, "1 / 4");
-    TapOn(scene().Find("closeButton"));
+    EXPECT_EQ(Texts().at(0), "1 / 4");
+    Tap(Require(scene().Find("closeButton")));
     EXPECT_FALSE(viewer);
 
     EXPECT_FALSE(open("missing.pdf"));

@@ -5,9 +5,8 @@
 #include "display/media/media_templates.h"
 #include "platform/engine/camera.h"
 #include "platform/widgets/canvas.h"
-#include "platform/widgets/event_system.h"
-#include "support/screen/screen_test.h"
-#include "support/screen/touches.h"
+#include "platform/widgets/queries.h"
+#include "support/screen/touch_test.h"
 #include "ui/panels/kit.h"
 
 namespace quor::test {
@@ -16,15 +15,13 @@ inline const std::string kFixtures = "tests/fixtures/media/";
 inline constexpr Vector2 kMiddle{270, 480};
 
 // A stage for viewers, on the screen or leaning back in the world.
-class ViewerTest : public ScreenTest, public testing::WithParamInterface<RenderMode> {
+class ViewerTest : public TouchTest, public testing::WithParamInterface<RenderMode> {
 protected:
     ViewerTest() {
         device.Install<MediaDecoder>(std::make_unique<FfmpegDecoder>(VideoPacing::WaitForPictures));
         device.Install<PdfRenderer>(std::make_unique<PopplerRenderer>());
         AddOverlayTemplates(engine.resources);
-        GameObject& eye = scene().CreateObject("eye");
-        eye.AddComponent<Camera>().backgroundColor = theme::kBackground;
-        eye.AddComponent<EventSystem>();
+        scene().CreateObject("eye").AddComponent<Camera>().backgroundColor = theme::kBackground;
     }
 
     template <class View>
@@ -47,6 +44,11 @@ protected:
             RunUntil([&] { return engine.loop.PendingWork() == 0; });
             Frames(2);
         } while (engine.loop.PendingWork() > 0);
+    }
+
+    void Swipe(Vector2 from, Vector2 to) {
+        Drag(from, to);
+        Finger(TouchPhase::Ended, to);
     }
 
     static std::string PlaceName() { return GetParam() == RenderMode::WorldSpace ? "world" : "screen"; }

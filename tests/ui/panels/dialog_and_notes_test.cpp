@@ -1,25 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/errors.h"
 #include "platform/engine/camera.h"
 #include "platform/widgets/button.h"
-#include "platform/widgets/event_system.h"
 #include "platform/widgets/hit_test.h"
 #include "platform/widgets/text.h"
-#include "support/screen/screen_test.h"
-#include "support/screen/touches.h"
+#include "support/screen/touch_test.h"
 #include "ui/panels/note_stack.h"
 #include "ui/panels/simple_dialog.h"
 
 namespace quor::test {
 namespace {
 
-class Overlays : public ScreenTest {
+class Overlays : public TouchTest {
 protected:
-    Overlays() {
-        GameObject& eye = scene().CreateObject("eye");
-        eye.AddComponent<Camera>().backgroundColor = Color::Rgb(0x4A6275);
-        eye.AddComponent<EventSystem>();
-    }
+    Overlays() { scene().CreateObject("eye").AddComponent<Camera>().backgroundColor = Color::Rgb(0x4A6275); }
 
     Handle<SimpleDialog> MakeDialog() {
         return Instantiate(BuildSimpleDialog, "dialog", scene()).GetComponent<SimpleDialog>();
@@ -59,7 +54,7 @@ TEST_F(Overlays, ADialogEndsWhenItsCallbackIsMissingOrFails) {
         const Task<> open = dialog->Open("Story", story, "OK", "", callback, nullptr);
         Shot("dialog-long");
         EXPECT_FALSE(dialog->_buttonB->gameObject().ActiveSelf());
-        TapOn(&dialog->_buttonA->gameObject());
+        Tap(dialog->_buttonA->gameObject());
         EXPECT_TRUE(open.IsDone());
     }
     EXPECT_EQ(log.Count("broken chain"), 1);
