@@ -1,6 +1,8 @@
 #include "backends/gl/asset_cache.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -17,9 +19,14 @@ GLint WrapMode(TextureWrap wrap) {
 }
 
 bool IsOpaque(const Bitmap& bitmap) {
-    std::uint8_t all = 255;
-    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) all &= bitmap.pixels[i];
-    return all == 255;
+    // Whole pixels at a time, which the compiler turns into vector code: every video picture comes by.
+    std::uint32_t all = ~0u;
+    for (std::size_t i = 0; i < bitmap.pixels.size() / 4; ++i) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, &bitmap.pixels[4 * i], 4);
+        all &= pixel;
+    }
+    return std::bit_cast<std::array<std::uint8_t, 4>>(all)[3] == 255;
 }
 
 Bitmap MultipliedByAlpha(Bitmap bitmap) {

@@ -69,8 +69,8 @@ int TrackDecoder::Feed() {
     av_packet_unref(packet.get());
     const int result = av_read_frame(input.get(), packet.get());
     if (result == AVERROR_EOF) return avcodec_send_packet(codec.get(), nullptr);
-    if (result == AVERROR(EAGAIN)) {
-        // A live source has nothing yet.
+    if (result == AVERROR(EAGAIN) && !input->pb) {
+        // A live source has nothing yet. A file is never waited for.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return 0;
     }

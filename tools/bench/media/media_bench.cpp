@@ -4,11 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "backends/gl/gl_graphics.h"
+#include "backends/gl/offscreen_context.h"
 #include "backends/media/decoded_video.h"
 #include "backends/media/local_file.h"
 #include "backends/pdf/poppler_renderer.h"
 #include "bench/media/sample_files.h"
 #include "bench/stopwatch.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/texture.h"
@@ -33,17 +36,21 @@ void PlayThrough(const SampleFiles& files, const std::string& path, EachFrame ea
     auto& player = engine.scene().CreateObject("video").AddComponent<VideoPlayer>();
     player.url = path;
     player.targetTexture = std::make_shared<Texture>(1, 1);
-    for (player.Play(); player.IsPlaying(); eachFrame(*player.targetTexture)) {
+    player.targetTexture->mipmaps = false;
+    for (player.Play(); player.IsPlaying(); eachFrame(player.targetTexture)) {
         if (!player.IsPrepared()) engine.loop.WaitForMail(1);
         engine.Step(1.0 / 30);
     }
 }
 
 // The target for `ofBareDecoding` is 0.6 or more. Both sides decode with the same number of threads.
+// Each picture is drawn, very small, since that is what makes the renderer upload it.
 void VideoToTexture1080p(benchmark::State& state) {
     constexpr int kFrames = 240;
     const SampleFiles files;
     const std::string path = files.Video(1920, 1080, kFrames);
+    const ScreenMetrics screen{.width = 16, .height = 16};
+    GlGraphics graphics(std::make_shared<OffscreenContext>(), screen);
     double bare = 0, played = 0, pictures = 0;
     for (auto _ : state) {
         bare += SecondsOf([&] {
@@ -54,7 +61,12 @@ void VideoToTexture1080p(benchmark::State& state) {
         });
         std::uint32_t uploads = 0;
         played += SecondsOf([&] {
-            PlayThrough(files, path, [&](const Texture& texture) { uploads = texture.Version() - 1; });
+            PlayThrough(files, path, [&](const std::shared_ptr<Texture>& texture) {
+                DrawList list;
+                list.Add({.rect = screen.SafeArea()}, Matrix4(), {texture});
+                graphics.DrawFrame(Engine::Current().scene(), std::array{&std::as_const(list)});
+                uploads = texture->Version() - 1;
+            });
         });
         pictures += uploads;
     }
@@ -70,7 +82,7 @@ void VideoMemory(benchmark::State& state) {
     const double before = HeapMegabytes();
     double peak = 0;
     for (auto _ : state)
-        PlayThrough(files, path, [&](const Texture&) { peak = std::max(peak, HeapMegabytes()); });
+        PlayThrough(files, path, [&](const auto&) { peak = std::max(peak, HeapMegabytes()); });
     state.counters["peakMB"] = peak - before;
 }
 BENCHMARK(VideoMemory)->Arg(5)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
