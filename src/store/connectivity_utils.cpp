@@ -4,15 +4,12 @@
 #include "platform/engine/engine.h"
 
 namespace quor::ConnectivityUtils {
-namespace {
 
 std::string SizeText(std::uint32_t bytes) {
     const Culture& culture = Engine::Current().culture();
     if (bytes < 10240) return culture.Fixed(bytes, 2) + " Byte\n\n";
     return culture.Fixed(static_cast<float>(bytes) / 1048576, 2) + " MB";
 }
-
-}  // namespace
 
 bool InternetAvailable() {
     return Engine::Current().device.network != NetworkReachability::NotReachable;

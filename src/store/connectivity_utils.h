@@ -25,6 +25,9 @@ namespace ConnectivityUtils {
 
 bool InternetAvailable();
 
+// A file size as popups show it: in bytes below 10 KB, else in MB.
+std::string SizeText(std::uint32_t bytes);
+
 // Decides whether a download of `dataSize` bytes may start, and asks the user when it would take
 // at least `maxMobileDataSize` (the client handler's) of mobile data. One of the callbacks runs,
 // within this call or from a button of the popup; each may be empty.
