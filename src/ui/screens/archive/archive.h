@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "display/loaded_content_entry.h"
+#include "platform/engine/component.h"
+#include "ui/screens/forward.h"
+
+namespace quor {
+
+class ArchiveService;
+class BusyPanel;
+
+// The archive mode: fills the archive screen with the project's entries by group, and carries out
+// what the user asks of one. Its object also carries the ArchiveService.
+class Archive final : public Component {
+public:
+    void Init(HelloARCore& root);
+
+    // Both update the store, unless that was done lately, and build the list.
+    Task<> OnOpen();
+    Task<> OnRefresh();
+    void BuildArchiveList();
+    void ClearContentList();
+
+    void OnOpenCEContextMenu(ContentEntryListItem& item);
+    void PlayDirect(ContentEntryListItem& item);
+
+    // These concern the item that was chosen last. When it is gone only Play answers, with a popup.
+    void Details();
+    void RefreshContentEntry();
+    void RemoveData();
+    void DeleteContentEntry();
+    void Play();
+
+private:
+    void AddGroup(const ContentEntryGroupPtr& group, const ContentEntries& entries, bool first);
+    void InitItem(ContentEntryListItem& item, ContentEntryPtr entry);
+    ContentEntryPtr SelectedEntry() const;
+    void Confirm(const std::string& title, const std::string& text, Task<> (Archive::*confirmed)());
+
+    Task<> RefreshContentEntryConfirmed();
+    Task<> RemoveDataConfirmed();
+    Task<> DeleteContentEntryConfirmed();
+
+    void LoadAndDisplay(const ContentEntryPtr& entry);
+    Task<> DownloadEntry(ContentEntryPtr entry);
+    void LoadAsset(const ContentEntryPtr& entry);
+    Task<> DownloadAsset(LoadedContentEntryPtr loaded);
+    bool IsOpen() const;
+
+    ArchiveGUI& Screen() const;
+    BusyPanel& Busy() const;
+
+    Handle<HelloARCore> helloARCore;
+    Handle<ArchiveService> archiveService;
+    Handle<ContentEntryListItem> selectedEntry;
+    bool Initialized = false;
+};
+
+}  // namespace quor

@@ -1,0 +1,139 @@
+// What the user can do with one entry of the archive.
+#include "model/content.h"
+#include "platform/core/errors.h"
+#include "scene/hello_ar_core.h"
+#include "store/archive_service.h"
+#include "store/connectivity_utils.h"
+#include "store/quor_one_file_utils.h"
+#include "ui/language/localization_service.h"
+#include "ui/screens/archive/archive.h"
+#include "ui/screens/archive/ce_context_menu_panel.h"
+#include "ui/screens/archive/content_entry_list_item.h"
+#include "ui/screens/ui_controller.h"
+
+namespace quor {
+
+void Archive::OnOpenCEContextMenu(ContentEntryListItem& item) {
+    selectedEntry = item;
+    const Handle self = this;
+    CEContextMenuPanel::Actions actions{.onDetail = [self] { self->Details(); },
+                                        .onRefresh = [self] { self->RefreshContentEntry(); },
+                                        .onClearData = [self] { self->RemoveData(); },
+                                        .onPlay = [self] { self->Play(); }};
+    if (Require(item.Entry()).archiveVisibility != ArchiveVisibilityType::SHOW_ALWAYS)
+        actions.onRemove = [self] { self->DeleteContentEntry(); };
+    helloARCore->uiController->ceContextMenuPanel->Show(std::move(actions));
+}
+
+ContentEntryPtr Archive::SelectedEntry() const {
+    return selectedEntry ? selectedEntry->Entry() : nullptr;
+}
+
+void Archive::Details() {
+    const ContentEntryPtr entry = SelectedEntry();
+    if (!entry) return;
+    helloARCore->uiController->ShowNote(
+        entry->name, LocalizationService::Instance().GetTranslatedText(
+                         "DETAILS_FILESIZE_DESCRIPTION",
+                         {ConnectivityUtils::SizeText(entry->FileSize()), entry->description}));
+}
+
+void Archive::RefreshContentEntry() {
+    const ContentEntryPtr entry = SelectedEntry();
+    if (!entry) return;
+    const auto refresh = [self = Handle(this)] { self->RefreshContentEntryConfirmed().Detach(); };
+    helloARCore->ConnectionCheck(entry->FileSize(), {}, refresh, {});
+}
+
+Task<> Archive::RefreshContentEntryConfirmed() {
+    const Handle item = selectedEntry;
+    if (!item) co_return;
+    Busy().Show(BlendMode::BLEND);
+    co_await archiveService->UpdateEntry(item->Entry());
+    if (item) InitItem(*item, item->Entry());
+    Busy().Hide(BlendMode::BLEND);
+}
+
+void Archive::Confirm(const std::string& title, const std::string& text, Task<> (Archive::*confirmed)()) {
+    const auto nothing = [] {};
+    const auto proceed = [self = Handle(this), confirmed] { std::invoke(confirmed, *self).Detach(); };
+    helloARCore->uiController->popupPanel->Show(title, text, nothing, "CONFIRM", proceed, "CANCEL", nothing);
+}
+
+void Archive::RemoveData() {
+    if (SelectedEntry()) Confirm("CLEAR_DATA_HEADLINE", "CLEAR_DATA_TEXT", &Archive::RemoveDataConfirmed);
+}
+
+Task<> Archive::RemoveDataConfirmed() {
+    const Handle item = selectedEntry;
+    if (!item) co_return;
+    co_await archiveService->RemoveData(item->Entry());
+    if (item) InitItem(*item, item->Entry());
+}
+
+void Archive::DeleteContentEntry() {
+    const ContentEntryPtr entry = SelectedEntry();
+    if (!entry) return;
+    Confirm("DELETE_ENTRY_HEADLINE",
+            LocalizationService::Instance().GetTranslatedText("DELETE_ENTRY_TEXT", {entry->name}),
+            &Archive::DeleteContentEntryConfirmed);
+}
+
+Task<> Archive::DeleteContentEntryConfirmed() {
+    const ContentEntryPtr entry = SelectedEntry();
+    if (!entry) co_return;
+    Busy().Show(BlendMode::BLEND);
+    co_await archiveService->DeleteContentEntry(entry);
+    BuildArchiveList();
+}
+
+void Archive::PlayDirect(ContentEntryListItem& item) {
+    selectedEntry = item;
+    Play();
+}
+
+void Archive::Play() {
+    const ContentEntryPtr entry = SelectedEntry();
+    entry ? LoadAndDisplay(entry) : helloARCore->ShowLoadingError();
+}
+
+void Archive::LoadAndDisplay(const ContentEntryPtr& entry) {
+    if (archiveService->IsEntryFullyDownloaded(entry)) return LoadAsset(entry);
+    const auto download = [self = Handle(this), entry] { self->DownloadEntry(entry).Detach(); };
+    helloARCore->ConnectionCheck(entry->FileSize(), {}, download, {});
+}
+
+Task<> Archive::DownloadEntry(ContentEntryPtr entry) {
+    Busy().Show(BlendMode::BLEND);
+    co_await archiveService->UpdateEntry(entry);
+    // Before the next step, which shows the panel again for as long as it needs it.
+    Busy().Hide(BlendMode::BLEND);
+    if (IsOpen()) LoadAsset(entry);
+}
+
+void Archive::LoadAsset(const ContentEntryPtr& entry) {
+    const auto loaded = std::make_shared<LoadedContentEntry>();
+    loaded->contentEntry = entry;
+    loaded->assetPack = archiveService->AssetPack(entry);
+    loaded->asset = archiveService->Asset(loaded->assetPack);
+    if (!loaded->asset || QuorOneFileUtils::GetFileStatus(loaded->asset->file) != FileStatus::NOT_EXISTING)
+        return helloARCore->DisplayContent(loaded, ContentSelector::ARCHIVE);
+
+    const auto download = [self = Handle(this), loaded] { self->DownloadAsset(loaded).Detach(); };
+    helloARCore->ConnectionCheck(loaded->asset->FileSize(), {}, download, {});
+}
+
+Task<> Archive::DownloadAsset(LoadedContentEntryPtr loaded) {
+    Busy().Show(BlendMode::BLEND);
+    co_await archiveService->UpdateAsset(loaded->asset);
+    loaded->asset = archiveService->Asset(loaded->assetPack);
+    Busy().Hide(BlendMode::BLEND);
+    if (IsOpen()) helloARCore->DisplayContent(loaded, ContentSelector::ARCHIVE);
+}
+
+// A user who has left during a download is not pulled into the viewer when it ends.
+bool Archive::IsOpen() const {
+    return helloARCore->uiController->CurrentState() == GUIState::ARCHIVE_GUI;
+}
+
+}  // namespace quor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/screens/screen_gui.h"
+#include "ui/screens/screen_parts.h"
+
+namespace quor {
+
+// The preference that exists while markers are taken to hang on a wall.
+inline constexpr const char* kWallModePreference = "ANGLE_TOGGLE_STATE";
+
+class MarkerTrackerGUI final : public ScreenGUI, public WithFlashButton {
+public:
+    void UpdateTableWallModeButtonSprite();
+    void UpdateFlashButtonSprite();
+
+    Handle<Button> tableWallModeButton;
+    Handle<Icon> modeImage;  // optional
+    std::string tableModeSprite = "layers";
+    std::string wallModeSprite = "filter_frames";
+
+private:
+    void InitControls() override;
+};
+
+}  // namespace quor

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/panels/busy_panel.h"
+#include "ui/panels/popup_panel.h"
+#include "ui/screens/forward.h"
+#include "ui/screens/gui_state.h"
+
+namespace quor {
+
+// Shows one screen at a time and has the scene root run the mode that belongs to it. It also takes
+// the back key and the swipe from the left edge. Its only memory of the past is one previous state.
+class UIController final : public GUIOwner {
+public:
+    // Initialises all screens and panels, and shows the main menu at once.
+    void Init(HelloARCore& root);
+
+    GUIState CurrentState() const { return currentGUIState; }
+    // Always hides the busy panel. Without a project a content mode gives a popup and is not entered.
+    void SwitchGUI(GUIState newGUIState);
+    // Closes what lies on top; else goes back by one step, which from the main menu quits the app.
+    void OnBackButton();
+
+    void ShowSideMenu();
+    void HideSideMenu();
+    // A popup that can only be closed; the texts are localisation ids.
+    void ShowNote(const std::string& title, const std::string& content);
+
+    Handle<MainMenuGUI> mainMenuGUI;
+    Handle<LanguageGUI> languageGUI;
+    Handle<HelpGUI> helpGUI;
+    Handle<TermsGUI> termsGUI;
+    Handle<PrivacyGUI> privacyGUI;
+    Handle<ImprintGUI> imprintGUI;
+    Handle<MarkerScannerGUI> markerScannerGUI;
+    Handle<LocationScannerGUI> locationScannerGUI;
+    Handle<ArchiveGUI> archiveGUI;
+    Handle<MarkerTrackerGUI> markerTrackerGUI;
+    Handle<GroundPlaneTrackerGUI> groundPlaneTrackerGUI;
+    Handle<RoamviewGUI> roamviewGUI;
+
+    Handle<SideMenuPanel> sideMenuPanel;
+    Handle<BusyPanel> busyPanel;
+    Handle<PopupPanel> popupPanel;
+    Handle<CEContextMenuPanel> ceContextMenuPanel;
+
+    Handle<HelloARCore> helloARCore;  // given by Init
+    bool sidemenuOpen = false;        // follows the last request, not the slide
+
+private:
+    struct Screen {
+        BaseGUI* gui;
+        void (HelloARCore::*activate)() = nullptr;
+        void (HelloARCore::*deactivate)() = nullptr;
+    };
+
+    void Update() override;
+
+    void InitAllGUIs();
+    // Nothing for a value that names no state.
+    std::optional<Screen> ScreenOf(GUIState state) const;
+    void Leave(GUIState state);
+    void Enter(GUIState state);
+    void FollowEdgeSwipe();
+
+    GUIState currentGUIState = GUIState::MAIN_MENU_GUI;
+    GUIState previousGUIState = GUIState::MAIN_MENU_GUI;
+
+    Vector2 moveStartPos;
+    float myMoveMag = 0;  // how far a touch that began at the left edge has come
+    bool swipingToTheLeft = false;
+};
+
+}  // namespace quor
