@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
             ServeUntilSignalled(folder, port);
         } else {
             quor::DemoCms::ConfigOf(folder, port).Save(configFile);
+            // It is packaged with the app, for whoever runs that.
+            std::filesystem::permissions(configFile, std::filesystem::perms(0644));
         }
         return 0;
     } catch (...) {
