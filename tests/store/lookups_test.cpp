@@ -57,7 +57,7 @@ TEST_F(Lookups, WithTheMarkerListACloudTargetIsFoundLocally) {
 }
 
 TEST_F(Lookups, ByLocationStoresEntriesWithoutMarkingThem) {
-    device.Install<LocationService>(std::make_unique<ConfiguredLocationService>(LocationInfo{50.0005f, 8}));
+    device.Install<LocationService>(std::make_unique<ConfiguredLocationService>("50.0005,8"));
     auto& geo = scene().CreateObject("Scanner").AddComponent<GeoService>();
     geo.Initialize(store());
     geo.StartScanning();

@@ -3,21 +3,12 @@
 #include "config/project_config.h"
 #include "demo_cms/json_edit.h"
 #include "model/project.h"
+#include "platform/core/errors.h"
 #include "util/json/json_serializer.h"
 #include "util/md5_tools.h"
 
 namespace quor::demo_cms {
 namespace {
-
-struct Credentials {
-    std::string email, username, password;
-
-    void Members(json::MemberTable& member) {
-        member("email", email);
-        member("username", username);
-        member("password", password);
-    }
-};
 
 std::string NewToken() {
     return MD5Tools::sha256_hash(ProjectConfig::Generate256BitsOfRandomEntropy());
@@ -38,9 +29,15 @@ std::optional<Reply> Accounts::Answer(const ProjectSettings& project, const Requ
 
     if (!project.email.empty())
         accounts[project.email] = {project.username, MD5Tools::sha256_hash(project.password)};
-    const auto given = FromJson<Credentials>(request.body);
-    return login ? LogIn(given.email, given.password)
-                 : Register(project, given.email, {given.username, given.password});
+    try {
+        const Json given = Parse(request.body);
+        const std::string email = TextOf(given, "email");
+        const std::string passwordHash = TextOf(given, "password");
+        if (login) return LogIn(email, passwordHash);
+        return Register(project, email, {TextOf(given, "username"), passwordHash});
+    } catch (const Error& error) {
+        return Reply::Failure(400, error.what());
+    }
 }
 
 Reply Accounts::LogIn(const std::string& email, const std::string& passwordHash) {

@@ -44,6 +44,8 @@ CurlTransfer::CurlTransfer(HttpRequest sent, const HttpLimits& limits, Completio
         set(CURLOPT_POSTFIELDS, request.body->data());
     }
     if (request.method != (request.body ? "POST" : "GET")) set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    // Without it, a server may wait for a body.
+    if (request.method == "PUT" && !request.body) request.SetHeader("Content-Length", "0");
     for (const auto& [name, value] : request.headers)
         headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
     set(CURLOPT_HTTPHEADER, headers.get());
