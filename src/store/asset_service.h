@@ -122,6 +122,8 @@ public:
     AssetPtr GetRootAssetByMarkerId(const std::string& markerId) const;
     // Whether the chosen file of every pack is there and current. It digests them all.
     bool IsFullyDownloaded(const ContentEntryPtr& entry) const;
+    // The same on a worker.
+    Task<bool> IsFullyDownloadedAsync(ContentEntryPtr entry) const;
 
     // No id gives the entries without a group.
     ContentEntries GetAllContentEntriesByGroupId(const std::optional<std::string>& groupId) const;

@@ -115,6 +115,10 @@ Task<> AssetService::UpdateContentEntry(ContentEntryPtr entry) {
     co_await DownloadOutdatedFiles({entry});
 }
 
+Task<bool> AssetService::IsFullyDownloadedAsync(ContentEntryPtr entry) const {
+    co_return (co_await KeepOutdated(GetFilteredAssets(entry))).empty();
+}
+
 Task<> AssetService::UpdateAllAssetFiles() {
     co_await UpdateData();
     co_await DownloadOutdatedFiles(contentEntries);

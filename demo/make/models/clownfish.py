@@ -5,7 +5,7 @@ import numpy as np
 
 from .glb import Material, Model, turns
 from .paint import blend, coordinates, noise, picture, rgb, step
-from .shapes import TAU, ball, curve, lathe, mapped_from_above, roughened, around, slab
+from .shapes import TAU, around, ball, curve, lathe, mapped_from_above, roughened, slab
 
 ORANGE, DARK = rgb("#ff7417"), rgb("#231a1c")
 SPINE = {"Head": 0.2, "Chest": 0.06, "Belly": -0.08, "Hip": -0.2, "Tail": -0.32}  # along x
@@ -36,7 +36,7 @@ def fin(width, length):
 
 
 def fish(model):
-    swimmer = model.child("Fish", (0.06, 0.5, 0))
+    swimmer = model.child("Fish", (-0.08, 0.5, 0), heading=180)
     joints, previous = [], 0
     for name, x in SPINE.items():
         joints.append((joints[-1] if joints else swimmer).child(name, (x - previous, 0, 0)))

@@ -43,8 +43,8 @@ class Material:
 
 
 class Node:
-    def __init__(self, name, at=(0, 0, 0), scale=1):
-        self.name, self.at, self.scale = name, np.array(at, float), scale
+    def __init__(self, name, at=(0, 0, 0), scale=1, heading=0):
+        self.name, self.at, self.scale, self.heading = name, np.array(at, float), scale, heading
         self.children, self.parts = [], {}
         # For a skin: its joints, a chain that begins beside this node, and a function from
         # positions to one column of weights for each joint.
@@ -146,6 +146,8 @@ class Writer:
 
     def node(self, node):
         record = {"name": node.name, "translation": node.at.round(5).tolist(), "scale": [node.scale] * 3}
+        if node.heading:
+            record["rotation"] = turns((0, 1, 0), [node.heading])[0].tolist()
         if node.children:
             record["children"] = self.places(node.children)
         if node.parts:

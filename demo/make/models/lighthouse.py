@@ -60,7 +60,7 @@ def tower(model):
     top.child("Glass").add(Material("Glass", "#ffe9a8", rough=0.05, alpha=0.25), lathe([(0.054, 0.03), (0.054, 0.115)]))
     lamp = top.child("Lamp", (0, 0.075, 0)).add(Material("Lamp", "#ffd94d", glow="#ffcf40"), ball(0.028))
     _, v = coordinates(32)
-    fading = picture(np.dstack([v * 0 + 255, v * 0 + 222, v * 0 + 90, step(0.05, 1, v) * step(1, 0.95, v) * 210]))
+    fading = picture(np.dstack([v * 0 + 255, v * 0 + 222, v * 0 + 90, step(0.1, 1, v) * step(0.94, 0.88, v) * 210]))
     cone = lathe([(0.016, 0.02), (0.06, 0.4)], 20)
     lamp.child("Beam").add(Material("Beam", texture=("Beam", fading), alpha=1, unlit=True), cone.turned(z=90), cone.turned(z=-90))
     return lamp

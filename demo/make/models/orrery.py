@@ -47,7 +47,7 @@ def stand(model):
 
 def make():
     model = Model("Orrery")
-    add_shadow(model, 0.8)
+    add_shadow(model, 1.06)  # as wide as the outer orbit, so that a fitted camera shows all of it
     stand(model)
     model.child("Sun", (0, ECLIPTIC, 0)).add(Material("Gold", "#ffc83d", rough=0.16, metal=1, glow="#5c3300"), ball(0.095, 40))
     tracks = []

@@ -46,10 +46,10 @@ def picture(pixels):
     return Image.fromarray(np.clip(pixels, 0, 255).astype(np.uint8))
 
 
-def add_shadow(model, width, depth=None, height=0.001):
+def add_shadow(node, width, depth=None, height=0.001):
     """A soft patch on the ground, since nothing casts shadows."""
     u, v = coordinates(64)
     opacity = step(0.5, 0.2, np.hypot(u - 0.5, v - 0.5)) * 120
     shade = picture(np.dstack([u * 0 + 15, u * 0 + 20, u * 0 + 35, opacity]))
     disc = mapped_from_above(lathe([(0.5, height), (0, height)]), 1).scaled(width, 1, depth or width)
-    model.child("Shadow").add(Material("Shadow", texture=("Shadow", shade), alpha=1, unlit=True), disc)
+    node.child("Shadow").add(Material("Shadow", texture=("Shadow", shade), alpha=1, unlit=True), disc)

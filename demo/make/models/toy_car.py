@@ -50,8 +50,8 @@ def wheels(car):
 def make():
     for filename, color in (("toy-car.glb", "#e5392f"), ("toy-car-blue.glb", "#2a7de1")):
         model = Model("ToyCar")
-        add_shadow(model, 1.15, 0.8)
-        car = model.child("Car")
+        car = model.child("Car", heading=-160)
+        add_shadow(model, 1.05, 0.8)
         body(car, color)
         key = car.child("Key", (-0.08, 0.46, 0))
         key.add(Material("Brass", "#f2c260", rough=0.22, metal=1), cylinder(0.011, 0.085),

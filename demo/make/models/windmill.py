@@ -57,7 +57,7 @@ def mill(model):
 
 
 def sails(cap):
-    node, cloth = cap.child("Sails", (0, 0.045, 0.22)), Material("Cloth", "#fff6df", rough=1)
+    node, cloth = cap.child("Sails", (0, 0.045, 0.22)), Material("Cloth", "#fff6df", rough=1, glow="#70695a")
     node.add(WHITE, ball(0.024))
     frame = [box(0.014, 0.39, 0.012), *[box(0.005, 0.295, 0.006).at(x, 0.085, 0) for x in (0.05, 0.098)],
              *[box(0.115, 0.005, 0.007).at(0.043, y, 0) for y in np.linspace(0.085, 0.376, 8)]]

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
-#include "model/forward.h"
 #include "platform/core/geometry.h"
 #include "platform/engine/component.h"
 

@@ -1,0 +1,148 @@
+#include "app/content_display.h"
+#include "behaviour/references/asset_pack_reference.h"
+#include "behaviour/variables/global_variable.h"
+#include "display_test.h"
+#include "platform/core/errors.h"
+#include "platform/engine/camera.h"
+#include "support/graphs/builder/graph_builder.h"
+
+namespace quor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Vector2 kMiddle{270, 480};
+
+class ContentEntryDisplayTest : public DisplayTest {
+protected:
+    BehaviourContainer& Container() const {
+        return Require(Packs().at(0)->GetComponent<BehaviourContainer>());
+    }
+};
+
+TEST_F(ContentEntryDisplayTest, ShowsTheRootPackScaledWithItsGraphsAndThenReports) {
+    Graph graph;
+    graph.Add("Triggers.OnStartTrigger", "start");
+    PutModel("panel", PanelBundle(),
+             R"("scaling": 2, "behaviourVariables": [{"id": "v", "type": "NUMBER"}],)",
+             R"("behaviours": [)" + graph.Json() + "],");
+    Show("panel");
+
+    EXPECT_THAT(host.events, ElementsAre("busy", "bounds", "idle", "loaded panel"));
+    EXPECT_TRUE(Shows(Shot(), kMiddle, Color::Rgb(0xFF0000)));
+    EXPECT_THAT(display.CurrentBounds().max, IsNear(2, 4, 0));
+    EXPECT_THAT(Container().Graphs(), SizeIs(1));
+    EXPECT_THAT(behaviour::GlobalVariable::VariableDatas(), SizeIs(1));
+    EXPECT_NE(Packs().at(0)->Find("Model/Panel"), nullptr);
+    EXPECT_EQ(engine.preferences.GetInt("panel"), 1);
+    EXPECT_TRUE(display.IsDisplaying(*Entry("panel")));
+    EXPECT_FALSE(display.IsDisplaying(*Entry("aurora")));
+
+    viewer.roamview.StopDisplaying();
+    Frames();
+    EXPECT_THAT(Packs(), IsEmpty());
+    EXPECT_THAT(display.transform().LocalScale(), IsNear(1, 1, 1));
+    EXPECT_FALSE(display.IsDisplaying(*Entry("panel")));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ContentEntryDisplayTest, AReloadShowsTheReplacedModelOnce) {
+    PutModel("panel", PanelBundle(), R"("scaling": -1,)");
+    Show("panel");
+    PutModel("panel", PanelBundle("0,1,0"), R"("scaling": -1,)");
+    Container().ReloadContentEntry();
+    Container().ReloadContentEntry();
+    Settle();
+    EXPECT_THAT(Packs(), SizeIs(1));
+    EXPECT_TRUE(Shows(Shot(), kMiddle, Color::Rgb(0x00FF00)));
+}
+
+TEST_F(ContentEntryDisplayTest, AStoppedLoadShowsNothing) {
+    for (const bool whileSpawning : {false, true}) {
+        host.events.clear();
+        Start("lighthouse");
+        if (whileSpawning) RunUntil([&] { return !Packs().empty(); });
+        EXPECT_TRUE(display.IsDisplaying(*Entry("lighthouse")));
+        viewer.roamview.StopDisplaying();
+        Settle();
+        EXPECT_THAT(Packs(), IsEmpty());
+        EXPECT_THAT(host.events, ElementsAre("busy"));
+    }
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ContentEntryDisplayTest, AFailedLoadIsLoggedAndLeavesNothing) {
+    PutModel("cut", PanelBundle().substr(0, 100));
+    cms.Put("entries/bare.json", "{}");
+    cms.Put("entries/mute.json", R"({"assetPacks": [{"type": "AUDIO"}]})");
+    Listed("orbits")->assetPacks.at(0)->type = AssetPackType(9);
+    cms.Answer("/contententries?", "{}");  // the stored records stay as they are
+    cms.Fail("aurora-pack1");
+    for (const auto& [id, reason] : {std::pair{"cut", "truncated"},
+                                     {"orbits", "type 9 is unknown"},
+                                     {"bare", "no AssetPack"},
+                                     {"mute", "no file"},
+                                     {"aurora", ".asset"}}) {
+        host.events.clear();
+        log.Clear();
+        Show(id);
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(reason)));
+        EXPECT_THAT(Packs(), IsEmpty());
+        EXPECT_THAT(host.events, ElementsAre("busy"));
+        EXPECT_FALSE(display.IsDisplaying(*Entry(id)));
+    }
+}
+
+TEST_F(ContentEntryDisplayTest, GraphsLoadAndUnloadFurtherPacks) {
+    Show("rocket");
+    const AssetPackPtr pack = Entry("rocket")->assetPacks.at(0);
+    const auto second = Await(Container().LoadAssetPack(pack));
+    const auto third = Await(Container().LoadAssetPack(pack));
+    EXPECT_THAT(Packs(), SizeIs(3));
+    EXPECT_NE(third->GetRootGameObject().GetComponent<BehaviourContainer>(), nullptr);
+    EXPECT_THAT(host.events, SizeIs(4));
+
+    Container().UnloadAssetPack(second);
+    Container().UnloadAssetPack(second);
+    Frames();
+    EXPECT_THAT(Packs(), SizeIs(2));
+    EXPECT_EQ(log.Count("Unable to unload AssetPack: Id " + second->Id() + " was not found."), 1);
+
+    auto late = Container().LoadAssetPack(pack);
+    third->GetRootGameObject().Destroy();
+    viewer.roamview.StopDisplaying();
+    EXPECT_THROW(Await(std::move(late)), Error);
+    Frames();
+    EXPECT_THAT(Packs(), IsEmpty());
+}
+
+TEST_F(ContentEntryDisplayTest, EveryKindOfPackIsSeenOnTheScreenAndInTheWorld) {
+    const auto expectEachSeen = [&](ContentEntryDisplay& shown, const std::string& place) {
+        for (const std::string id :
+             {"windmill", "aurora", "orbits", "night-sky-guide", "lullaby", "star-quiz"}) {
+            shown.StartDisplaying(std::make_shared<LoadedContentEntry>(LoadedContentEntry{Listed(id)}));
+            Settle();
+            RunFor(1.1);
+            const Bitmap picture = Shot(place + "-" + id);
+            shown.StopDisplaying();
+            EXPECT_FALSE(picture.pixels == Shot().pixels) << place << " " << id;
+        }
+    };
+    expectEachSeen(display, "screen");
+
+    viewer.camera.gameObject().SetActive(false);
+    GameObject& eye = scene().CreateObject("Eye");
+    eye.AddComponent<Camera>().backgroundColor = Color::Rgb(0x806040);
+    eye.transform().SetPosition({0.4f, 1.8f, -1.6f});
+    eye.transform().LookAt({0, 0.3f, 0});
+    auto& inWorld = BuildContentDisplay(scene().CreateObject("Target"), MediaPlacement::InWorld);
+    inWorld.Initialize(host);
+    expectEachSeen(inWorld, "world");
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace quor::test
