@@ -4,10 +4,12 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
+#include "ui/described/ui_instance_description.h"
 
 namespace quor {
 
 void AddScenes(Engine& engine, const Options& /*options*/) {
+    described::RegisterDescribedUI();
     AddOverlayTemplates(engine.resources);
     engine.AddScene(kIntroScene, [](Scene& scene) { scene.CreateObject("Camera").AddComponent<Camera>(); });
 }
