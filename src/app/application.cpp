@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "behaviour/library/module_library.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/engine/graphics.h"
@@ -37,6 +38,7 @@ Application::Application(Options chosen, Operator who, std::shared_ptr<GlContext
     : options(std::move(chosen)),
       backends(InstallBackends(Described(device, options), options, who, std::move(context))),
       engine(device) {
+    RegisterModuleLibrary();
     addScenes(engine, options);
     const std::string first = options.scene.empty() ? kIntroScene : options.scene;
     if (!engine.HasScene(first)) throw Error("There is no scene named " + first);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +51,8 @@ private:
     Handle<BehaviourContainer> container;
     Definitions definitions;
     Modules modules;
-    std::unordered_map<std::string_view, IBehaviour*> modulesById;
+    std::pmr::monotonic_buffer_resource indexMemory;  // keeps the index of a large graph in the cache
+    std::pmr::unordered_map<std::string_view, IBehaviour*> modulesById{&indexMemory};
     std::weak_ptr<const void> graph;
     bool isSubGraph = false;
 };

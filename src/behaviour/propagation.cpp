@@ -80,9 +80,10 @@ Task<> Walk(InTrigger* target, std::shared_ptr<Firing> firing, std::size_t branc
         const OutTrigger* next = nullptr;
         bool waited = false;
         try {
-            if (RunLimits::Admit(target->lastRun)) {
+            if (RunLimits::Admit(target->tally)) {
                 Task<OutTrigger*> performance = Perform(*target);
                 waited = !performance.IsDone();
+                if (waited) RunLimits::CountWait(target->tally);
                 next = co_await performance;
             }
         } catch (...) {

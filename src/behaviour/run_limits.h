@@ -15,6 +15,14 @@ public:
     static constexpr int kReportCost = 200;
     // Half of what a main thread has.
     static constexpr std::size_t kStackBytes = 4 << 20;
+    static constexpr int kMostWaitsPerFrame = 50'000;
+
+    // What each input trigger keeps for this.
+    struct Tally {
+        std::uint64_t lastRun = 0;
+        std::uint64_t frame = 0;
+        int waits = 0;  // in that frame
+    };
 
     // Around every call into a module.
     struct Nested {
@@ -33,14 +41,19 @@ public:
         stackTop = StackPosition();
     }
 
-    // Whether an input trigger, which keeps `lastRun` for this, may perform. Once a run has gone too
-    // far, which is logged, nothing in it performs twice: its loops end and its other branches go on.
-    static bool Admit(std::uint64_t& lastRun) {
+    // Whether an input trigger may perform. Once a run has gone too far, which is logged, nothing in it
+    // performs twice: its loops end and its other branches go on.
+    static bool Admit(Tally& tally) {
         spent += kActionCost;
-        if ((overrun || spent > kBudget || StackIsLow()) && !AdmitBeyondLimit(lastRun)) return false;
-        lastRun = run;
+        if (tally.waits > kMostWaitsPerFrame) return false;
+        if ((overrun || spent > kBudget || StackIsLow()) && !AdmitBeyondLimit(tally)) return false;
+        tally.lastRun = run;
         return true;
     }
+
+    // An input trigger's module has begun to wait. A loop that branches through a wait doubles with every
+    // round, so a trigger that starts too many waits in one frame is logged and never admitted again.
+    static void CountWait(Tally& tally);
 
     // Throws Error when the run has no room for another computed value.
     static void CountPull() {
@@ -56,7 +69,7 @@ private:
         return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     }
     static bool StackIsLow() { return StackPosition() + kStackBytes < stackTop; }
-    static bool AdmitBeyondLimit(std::uint64_t lastRun);
+    static bool AdmitBeyondLimit(const Tally& tally);
     [[noreturn]] static void ThrowPullLimit();
 
     static inline int depth = 0;

@@ -105,17 +105,22 @@ public:
     template <class Module, class Compute>
     Out(Module* module, std::string_view id, Compute compute, Type type = SocketType<T>())
         : OutputDeclaration(module, {id, type}, [module, compute]() -> Task<Value> {
-              if constexpr (std::is_member_function_pointer_v<Compute>) {
-                  return AsTask((module->*compute)());
+              if constexpr (std::same_as<decltype(Call(module, compute)), Task<Value>>) {
+                  return Call(module, compute);
               } else {
-                  (void)module;
-                  return AsTask(compute());
+                  return Task<Value>::FromResult(Value(Call(module, compute)));
               }
           }) {}
 
 private:
-    static Task<Value> AsTask(Task<Value> task) { return task; }
-    static Task<Value> AsTask(Value value) { return Task<Value>::FromResult(std::move(value)); }
+    template <class Module, class Compute>
+    static auto Call(Module* module, const Compute& compute) {
+        if constexpr (std::is_member_function_pointer_v<Compute>) {
+            return (module->*compute)();
+        } else {
+            return compute();
+        }
+    }
 };
 
 }  // namespace quor::behaviour

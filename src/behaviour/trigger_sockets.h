@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "behaviour/forward.h"
+#include "behaviour/run_limits.h"
 #include "platform/core/task.h"
 #include "util/json/forward.h"
 
@@ -50,7 +50,7 @@ public:
 
     std::string triggerInputID;
     std::vector<TriggerReference> references;
-    std::uint64_t lastRun = 0;  // for RunLimits
+    RunLimits::Tally tally;
 
 private:
     ITriggerableModule* parentModule = nullptr;

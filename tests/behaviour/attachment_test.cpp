@@ -1,5 +1,5 @@
-#include "behaviour/base_behaviour.h"
 #include "behaviour/behaviour_repository.h"
+#include "behaviour/workflow_behaviour.h"
 #include "support/graphs/graph_test.h"
 #include "util/json/json_serializer.h"
 
@@ -125,6 +125,27 @@ TEST_F(AttachmentTest, EachAttachmentRunsAFaithfulCopyOfItsOwn) {
               Vector3());
     const Value held = Await(first->GetBehaviourByID("variable")->GetOutputValue("gameobject").GetValue());
     EXPECT_EQ(&held.As<GameObjectReference>()->GetGameObject(), &root);
+}
+
+TEST_F(AttachmentTest, EdgesCanBeAddedInCode) {
+    Graph graph;
+    graph.Add("Triggers.OnStartTrigger", "start");
+    graph.Add("Functions.Not", "not");
+    graph.Add("Actions.BoolCheck", "check");
+    graph.Add("Functions.Math", "math");
+    graph.Add("Test.Probe", "yes").After("check", "true");
+    const AssetPackPtr pack = PackOf({graph});
+    const auto module = [&](int index) -> auto& {
+        return dynamic_cast<BaseBehaviour&>(*pack->behaviours.graphs[0][index]);
+    };
+
+    auto& check = dynamic_cast<BranchingAction&>(module(2));
+    check.GetTriggerInput().AddConnection(dynamic_cast<Trigger&>(module(0)), "action");
+    check.GetInputValue("bool").AddConnection(module(1), "result");
+    EXPECT_THROW(check.GetInputValue("bool").AddConnection(module(3), "result"), InvalidCastError);
+    Attach(*pack, root);
+    EXPECT_EQ(performed, Strings{"yes"});
+    EXPECT_THROW((void)Module("math").GetOutputValue("result").GetValue<bool>(), InvalidCastError);
 }
 
 TEST_F(AttachmentTest, UnloadingAnotherPackOnlyCallsTheHook) {

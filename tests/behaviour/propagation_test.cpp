@@ -150,6 +150,14 @@ TEST_F(PropagationTest, ALoopThroughAWaitPilesNothingUp) {
     EXPECT_EQ(engine.loop.WaitingTasks(), waiting);
 }
 
+TEST_F(PropagationTest, ALoopThatDoublesThroughAWaitDiesOut) {
+    Wait("wait", 1).After("go").After("wait", "onwaited").After("wait", "onwaited");
+    Go();
+    Frames(40);
+    EXPECT_EQ(engine.loop.WaitingTasks(), 0);
+    EXPECT_EQ(FileLogCount("multiplies without end"), 1);
+}
+
 TEST_F(PropagationTest, ALongLineOfWaitingSequencesEndsWithoutRecursion) {
     Counter(100'000).After("go").After("wait", "onwaited");
     graph.Add("Actions.Sequence", "sequence").After("more", "true");
