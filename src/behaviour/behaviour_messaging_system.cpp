@@ -7,15 +7,16 @@
 
 namespace quor {
 
-void BehaviourMessagingSystem::SendBehaviourMessage(const std::string& message) const {
+void BehaviourMessagingSystem::SendBehaviourMessage(const std::optional<std::string>& message) const {
     delivery(message);
 }
 
 void BehaviourMessagingSystem::RegisterOnMessageReceivedTrigger(behaviour::MessageTrigger* trigger) {
     if (!trigger) return;
-    triggers.emplace_back(trigger, delivery.Add(*trigger, [trigger](const std::string& message) {
-        LogErrorsOf([&] { trigger->CallTriggerIfMessageMatches(message); });
-    }));
+    triggers.emplace_back(trigger,
+                          delivery.Add(*trigger, [trigger](const std::optional<std::string>& message) {
+                              LogErrorsOf([&] { trigger->CallTriggerIfMessageMatches(message); });
+                          }));
 }
 
 void BehaviourMessagingSystem::UnregisterOnMessageReceivedTrigger(const behaviour::MessageTrigger* trigger) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ class BehaviourMessagingSystem final : public Component {
 public:
     // Offers the message, in order, to every trigger that is registered now and still is at its turn.
     // It does not wait for the chains, and no error of theirs reaches the sender.
-    void SendBehaviourMessage(const std::string& message) const;
+    void SendBehaviourMessage(const std::optional<std::string>& message) const;
 
     // Null is ignored; a trigger that is registered twice hears every message twice.
     void RegisterOnMessageReceivedTrigger(behaviour::MessageTrigger* trigger);
@@ -27,7 +28,7 @@ public:
     void UnregisterAllOnMessageReceivedTriggers();
 
 private:
-    Event<std::string> delivery;
+    Event<std::optional<std::string>> delivery;
     std::vector<std::pair<const behaviour::MessageTrigger*, HandlerId>> triggers;
 };
 

@@ -9,7 +9,7 @@ namespace quor::behaviour {
 // A trigger module as the BehaviourMessagingSystem sees it.
 class MessageTrigger : public Trigger {
 public:
-    virtual void CallTriggerIfMessageMatches(const std::string& message) = 0;
+    virtual void CallTriggerIfMessageMatches(const std::optional<std::string>& message) = 0;
 };
 
 }  // namespace quor::behaviour

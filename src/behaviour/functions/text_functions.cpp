@@ -6,6 +6,7 @@
 #include "behaviour/lists/list_base.h"
 #include "behaviour/module_registry.h"
 #include "behaviour/references/references.h"
+#include "behaviour/value_text.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -19,19 +20,6 @@ constexpr std::size_t kLongestText = 1 << 20;
 
 void RequireRoom(std::size_t length) {
     if (length > kLongestText) throw OutOfRangeError("The text is too long");
-}
-
-template <class Vector>
-std::string VectorText(const Value& value) {
-    const Vector vector = value.As<Vector>();
-    std::string text = "(";
-    for (int i = 0; i < Vector::length(); ++i)
-        text += (i ? ", " : "") + Culture::Invariant().Fixed(vector[i], 1);
-    return text + ")";
-}
-
-std::string ObjectText(const GameObject* object, Type type) {
-    return object ? object->name + " (" + type->name + ")" : "null";
 }
 
 template <class T>
@@ -48,9 +36,9 @@ std::string OwnText(const Value& value) {
     if (value.Is<std::string>()) return *value.As<std::string>();
     if (value.Is<std::int32_t>()) return std::to_string(*value.As<std::int32_t>());
     if (value.Is<std::int64_t>()) return std::to_string(*value.As<std::int64_t>());
-    if (value.Is<Vector2>()) return VectorText<Vector2>(value);
-    if (value.Is<Vector3>()) return VectorText<Vector3>(value);
-    if (value.Is<Vector4>()) return VectorText<Vector4>(value);
+    if (value.Is<Vector2>()) return VectorText(value.As<Vector2>());
+    if (value.Is<Vector3>()) return VectorText(value.As<Vector3>());
+    if (value.Is<Vector4>()) return VectorText(value.As<Vector4>());
     if (value.Is<GameObject>()) return ObjectText(value.As<GameObject>().Get(), value.GetType());
     if (value.Is<AudioSource>()) return ComponentText<AudioSource>(value);
     if (value.Is<VideoPlayer>()) return ComponentText<VideoPlayer>(value);

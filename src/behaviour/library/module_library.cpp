@@ -4,6 +4,7 @@
 #include "behaviour/functions/functions.h"
 #include "behaviour/lists/lists.h"
 #include "behaviour/module_registry.h"
+#include "behaviour/systemvalues/system_values.h"
 #include "behaviour/triggers/triggers.h"
 
 namespace quor {
@@ -12,10 +13,22 @@ void RegisterModuleLibrary() {
     using namespace behaviour;
     RegisterBehaviourRuntime();
 
+    RegisterAssetPackActions();
     RegisterFlowActions();
+    RegisterMaterialActions();
+    RegisterMediaActions();
+    RegisterObjectActions();
+    RegisterPromptActions();
+    RegisterTransformActions();
     RegisterVariableActions();
 
     RegisterLifecycleTriggers();
+    RegisterMarkerGroupTriggers();
+    RegisterMessageTriggers();
+    RegisterPressTriggers();
+    RegisterTouchTriggers();
+
+    RegisterSystemValues();
 
     RegisterComparators();
     RegisterConversions();

@@ -4,5 +4,9 @@
 namespace quor::behaviour {
 
 void RegisterLifecycleTriggers();
+void RegisterMarkerGroupTriggers();
+void RegisterMessageTriggers();
+void RegisterPressTriggers();
+void RegisterTouchTriggers();
 
 }  // namespace quor::behaviour

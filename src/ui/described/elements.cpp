@@ -59,8 +59,8 @@ void ButtonInstanceDescription::ConstructGameObject(GameObject& object, RectTran
                                                     Context context) const {
     LayOutAs(kName, object, parent);
     object.AddComponent<Image>();
-    object.AddComponent<Button>().onClick.Add([message = onClickMessage.value_or(""), context] {
-        LogInfo("Sending message \"{}\"", message);
+    object.AddComponent<Button>().onClick.Add([message = onClickMessage, context] {
+        LogInfo("Sending message \"{}\"", message.value_or(""));
         if (context.messagingSystem) context.messagingSystem->SendBehaviourMessage(message);
     });
     AddTextChild(object, "Text", text, textProperties);

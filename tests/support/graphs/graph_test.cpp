@@ -29,7 +29,7 @@ class TestMessage final : public MessageTrigger {
         MessageTrigger::CleanUp();
         if (const auto& bus = Container().messagingSystem) bus->UnregisterOnMessageReceivedTrigger(this);
     }
-    void CallTriggerIfMessageMatches(const std::string& message) override {
+    void CallTriggerIfMessageMatches(const std::optional<std::string>& message) override {
         if (message == uniqueID) CallTrigger();
     }
 };

@@ -133,7 +133,9 @@ TEST_F(DescribedUI, BrokenPicturesShowTheirColourAndAbsurdNumbersDoNoHarm) {
 }
 
 struct Listener final : behaviour::MessageTrigger {
-    void CallTriggerIfMessageMatches(const std::string& message) override { heard.push_back(message); }
+    void CallTriggerIfMessageMatches(const std::optional<std::string>& message) override {
+        heard.push_back(message.value_or(""));
+    }
     std::vector<std::string> heard;
 };
 
