@@ -24,6 +24,7 @@ namespace {
 QuorClientHandler& BuildClientHandler(Scene& scene, const Options& options) {
     auto& handler = scene.CreateObject("QuorClientHandler").AddComponent<QuorClientHandler>();
     handler.devMode = options.dev;
+    if (options.preload) handler.cacheConfig = QuorClientHandler::CacheConiguration::PRELOAD_DATA_AND_ASSETS;
     return handler;
 }
 

@@ -79,6 +79,7 @@ void Declare(CLI::App& parser, Options& options) {
     text("--locale", "TAG", "The device's language and region, as in de-DE", options.locale);
     text("--scene", "NAME", "The first scene, if not the intro", options.scene);
     parser.add_flag("--dev", options.dev, "Run as a development build");
+    parser.add_flag("--preload", options.preload, "Download all content at the start, not when it is opened");
     text("--trial-host", "URL", "The CMS for logging in and registering", options.trialHost);
     text("--trial-cms", "URL", "The web address of that CMS for its users", options.trialCms);
 }

@@ -23,6 +23,7 @@ struct Options {
     std::string locale = "en-US";
     std::string scene;  // empty: the intro
     bool dev = false;
+    bool preload = false;  // download all content at the start
     std::string trialHost;
     std::string trialCms;
 };

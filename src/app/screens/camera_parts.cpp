@@ -40,7 +40,7 @@ Node ViewerBar(Node screen, ScreenGUI& gui, const std::string& titleId) {
     const Node bar = CameraAppBar(screen);
     GlassButton(bar, "arrow_back").As("backButton", gui.backButton);
     if (titleId.empty()) {
-        const Node title = Label(bar, "", kHeadline).Named("Title").Lines(1).Grow();
+        const Node title = Label(bar, "", kTitle).Named("Title").Lines(2).Grow();
         title.Get<Text>().SetRichText(false);
         title->AddComponent<EntryTitle>();
     } else {

@@ -10,11 +10,12 @@ using namespace theme;
 RoamviewGUI& BuildRoamviewScreen(Node canvas) {
     const Node screen = CameraScreen(canvas, "RoamviewGUI");
     auto& gui = screen->AddComponent<RoamviewGUI>();
-    ViewerBar(screen, gui);
-    Spacer(screen);
-    const Node controls = BottomControls(screen, anchor::kRight);
-    GlassButton(controls, "filter_center_focus").Size(kRowHeight).As("focusButton", gui.focusButton);
-    ActionButton(controls, "view_in_ar").Size(kRowHeight).As("groundplaneButton", gui.groundplaneButton);
+    // All in the bar: videos and documents have their own controls at the bottom.
+    const Node actions = ViewerBar(screen, gui);
+    GlassButton(actions, "filter_center_focus").As("focusButton", gui.focusButton);
+    IconButton(actions, "view_in_ar", kOnAccent)
+        .Background(kAccent, kRound)
+        .As("groundplaneButton", gui.groundplaneButton);
     return gui;
 }
 
