@@ -18,7 +18,8 @@ WIDTH, HEIGHT, FPS = 576, 768, 30
 FOCAL = WIDTH / 2 / math.tan(math.radians(30))
 TILT = math.radians(50)
 DESK_TOP = 0.75
-MARKERS = [("harbour", 0, 4), ("orbit", 1.1, -7), ("garden", 2.2, 9)]  # name, x, degrees turned
+# The cloud recogniser looks only until its first find, so its marker comes before those of the dataset.
+MARKERS = [("garden", 0, 4), ("harbour", 1.1, -7), ("orbit", 2.2, 9)]  # name, x, degrees turned
 
 # Seconds; the point looked at (x, y, z); the camera's height above it; its heading in degrees.
 DESK_PATH = [(0, -.45, DESK_TOP, .04, .33, 0), (1, -.42, DESK_TOP, .04, .33, 0), (2.5, 0, DESK_TOP, .04, .31, -14),
