@@ -3,6 +3,7 @@
 #include "app/main_interface.h"
 #include "app/roaming_viewer.h"
 #include "app/thumbnail_rig.h"
+#include "app/tracking_modes.h"
 #include "config/quor_client_handler.h"
 #include "display/roaming/roamview.h"
 #include "display/roaming/roamview_cam_controller.h"
@@ -71,6 +72,7 @@ void BuildMainScene(Scene& scene, const Options& options) {
     root.roamviewCamController = roaming.camera;
 
     root.archive = BuildArchive(scene);
+    BuildTrackingModes(root);
     BuildMainInterface(scene, options);
 }
 

@@ -9,7 +9,8 @@ namespace quor {
 
 Task<std::vector<CloudTarget>> DownloadMarkerList(ProjectConfig project) {
     const WebserviceUtil cms(project.host);
-    const auto response = co_await cms.SendRequest(GetAllMarkersRequest(project.projectId, project.projectAPIKey));
+    const auto response =
+        co_await cms.SendRequest(GetAllMarkersRequest(project.projectId, project.projectAPIKey));
     if (!Succeeded(response)) throw Error("The CMS gave no marker list");
 
     std::vector<CloudTarget> targets;

@@ -69,6 +69,8 @@ void Declare(CLI::App& parser, Options& options) {
     parsed("--size", "WxH", "The screen in pixels (540x960)",
            [&](const auto& size) { ReadSize(size, options); });
     text("--camera", "DEVICE|VIDEO|IMAGE", "What the camera sees", options.camera);
+    text("--floor-camera", "DEVICE|VIDEO|IMAGE", "What it sees instead while content stands on the floor",
+         options.floorCamera);
     angle("--camera-fov", options.cameraFov, 1, 179, "The camera's horizontal field of view (60)");
     angle("--camera-tilt", options.cameraTilt, -90, 90, "How far below the horizon the camera looks");
     text("--location", "LAT,LON", "Where the device is", options.location);

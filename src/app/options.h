@@ -14,6 +14,7 @@ struct Options {
     int width = 540;
     int height = 960;
     std::string camera;               // a device, a video or a picture; empty: the first webcam
+    std::string floorCamera;          // takes its place while content is placed on the floor
     float cameraFov = 60;             // horizontal, in degrees
     std::optional<float> cameraTilt;  // degrees below the horizon
     std::string location;             // as ConfiguredLocationService takes it

@@ -48,7 +48,8 @@ MarkerTracker& BuildMarkerTracker(GameObject& contentRoot, GameObject& cloudTarg
 MarkerScanner& BuildMarkerScanner(HelloARCore& root, GameObject& contentRoot, ImageTarget& cloudTarget) {
     GameObject& object = root.scene().CreateObject("MarkerScanner");
     auto& recognizer = object.AddComponent<CloudRecognizer>();
-    recognizer.SetTargetSource([client = root.quorClientHandler] { return DownloadMarkerList(client->ProjectConfig()); });
+    recognizer.SetTargetSource(
+        [client = root.quorClientHandler] { return DownloadMarkerList(client->ProjectConfig()); });
 
     auto& loader = object.AddComponent<DynamicDataSetLoader>();
     loader.ceDisplay = root.markerTracker->contentEntryDisplay;
@@ -57,7 +58,8 @@ MarkerScanner& BuildMarkerScanner(HelloARCore& root, GameObject& contentRoot, Im
     service.trackableBehaviour = cloudTarget;
     service.cloudRecoBehaviour = recognizer;
     service.dynamicDatasetLoader = loader;
-    service.multiTargetHandler = root.scene().CreateObject("MultiTargetHandler").AddComponent<MultiTargetHandler>();
+    service.multiTargetHandler =
+        root.scene().CreateObject("MultiTargetHandler").AddComponent<MultiTargetHandler>();
 
     auto& scanner = object.AddComponent<MarkerScanner>();
     scanner.ceDisplayRoot = contentRoot;

@@ -23,6 +23,7 @@ public:
     void ReloadCurrentEntry() override;
     // Unloads everything; loads that still wait end without showing anything.
     void StopDisplaying();
+    bool IsLoading() const { return runningRootLoad != 0; }
     // Whether that entry is shown or on its way.
     bool IsDisplaying(const ContentEntry& entry) const;
 

@@ -9,6 +9,8 @@
 #include "scene/hello_ar_core.h"
 #include "store/connectivity_utils.h"
 #include "tracking/fusion_supported_devices.h"
+#include "tracking/groundplane_tracker.h"
+#include "tracking/marker_tracker.h"
 #include "ui/language/localization_service.h"
 #include "ui/screens/ui_controller.h"
 
@@ -57,6 +59,11 @@ void HelloARCore::DisplayContent(LoadedContentEntryPtr contentEntry, ContentSele
 // A viewer that is current is not entered again, but its display may be empty or show another entry.
 void HelloARCore::CatchUp(GUIState viewer) {
     const ContentEntry& entry = Require(currentContentEntry->contentEntry);
+    if (viewer == GUIState::MARKER_TRACKER_GUI && !markerTracker->contentEntryDisplay->IsDisplaying(entry))
+        markerTracker->Display();
+    if (viewer == GUIState::GROUNDPLANE_TRACKER_GUI &&
+        !groundplaneTracker->contentEntryDisplay->IsDisplaying(entry))
+        groundplaneTracker->StartDisplaying();
     if (viewer == GUIState::ROAM_VIEW_GUI && !roamview->contentEntryDisplay->IsDisplaying(entry))
         roamview->StartDisplaying();
 }

@@ -13,6 +13,10 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "store/asset_service.h"
+#include "tracking/groundplane_tracker.h"
+#include "tracking/location_scanner.h"
+#include "tracking/marker_scanner.h"
+#include "tracking/marker_tracker.h"
 #include "ui/language/localization_service.h"
 #include "ui/screens/archive/archive.h"
 #include "ui/screens/main_menu_gui.h"
@@ -34,6 +38,7 @@ Task<> HelloARCore::StartUp() {
     InitModes();
     StartRoutine(DeactivateARModesNextFrame());
     co_await quorClientHandler->AssetService().UpdateDataSets();
+    markerScanner->InitDataSets();
     initialized = true;
     GreetInMainMenu();
 
@@ -44,14 +49,22 @@ Task<> HelloARCore::StartUp() {
 }
 
 void HelloARCore::InitModes() {
+    markerTracker->Init(*this);
+    locationScanner->Init(*this);
+    groundplaneTracker->Init(*this);
     archive->Init(*this);
     roamview->Init(*this);
+    markerScanner->Init(*this);
 }
 
 Task<> HelloARCore::DeactivateARModesNextFrame() {
     co_await EndOfFrame();
     thumbnailGenerator->gameObject().SetActive(false);
+    markerScanner->gameObject().SetActive(false);
+    locationScanner->gameObject().SetActive(false);
     archive->gameObject().SetActive(false);
+    markerTracker->gameObject().SetActive(false);
+    groundplaneTracker->gameObject().SetActive(false);
     roamview->gameObject().SetActive(false);
 }
 

@@ -12,6 +12,10 @@ namespace quor {
 class ArCamera;
 class Archive;
 class ArSession;
+class GroundplaneTracker;
+class LocationScanner;
+class MarkerScanner;
+class MarkerTracker;
 class Roamview;
 class ThumbnailGenerator;
 class UIController;
@@ -62,6 +66,10 @@ public:
     Handle<ArCamera> arCamera;
     Handle<Camera> defaultCamera;
     Handle<ThumbnailGenerator> thumbnailGenerator;
+    Handle<MarkerScanner> markerScanner;
+    Handle<MarkerTracker> markerTracker;
+    Handle<LocationScanner> locationScanner;
+    Handle<GroundplaneTracker> groundplaneTracker;
     Handle<Archive> archive;
     Handle<Roamview> roamview;
 

@@ -3,6 +3,10 @@
 #include "platform/ar/ar_session.h"
 #include "platform/engine/game_object.h"
 #include "scene/hello_ar_core.h"
+#include "tracking/groundplane_tracker.h"
+#include "tracking/location_scanner.h"
+#include "tracking/marker_scanner.h"
+#include "tracking/marker_tracker.h"
 #include "ui/screens/archive/archive.h"
 #include "ui/screens/ground_plane_tracker_gui.h"
 #include "ui/screens/ui_controller.h"
@@ -11,20 +15,27 @@ namespace quor {
 
 void HelloARCore::ActivateMarkerScanner() {
     SwitchCam(CameraTypes::AR_CAMERA);
+    markerScanner->gameObject().SetActive(true);
     if (DeviceTracker* tracker = Session().PositionalDeviceTracker()) tracker->Start();
     EnableARCamera();
+    markerScanner->StartSearchingForMarker();
 }
 
 void HelloARCore::DeactivateMarkerScanner() {
+    markerScanner->StopSearchingForMarker();
+    markerScanner->gameObject().SetActive(false);
     DisableARCamera();
 }
 
 void HelloARCore::ActivateLocationScanner() {
     SwitchCam(CameraTypes::DEFAULT_CAMERA);
+    locationScanner->gameObject().SetActive(true);
+    locationScanner->StartScanning();
 }
 
 void HelloARCore::DeactivateLocationScanner() {
-    uiController->busyPanel->Hide(BlendMode::INSTANT);
+    locationScanner->StopScanning();
+    locationScanner->gameObject().SetActive(false);
 }
 
 void HelloARCore::ActivateArchive() {
@@ -40,11 +51,15 @@ void HelloARCore::DeactivateArchive() {
 
 void HelloARCore::ActivateMarkerTracker() {
     SwitchCam(CameraTypes::AR_CAMERA);
+    markerTracker->gameObject().SetActive(true);
     EnableARCamera();
+    markerTracker->Display();
 }
 
 void HelloARCore::DeactivateMarkerTracker() {
+    markerTracker->StopDisplaying();
     DisableARCamera();
+    markerTracker->gameObject().SetActive(false);
 }
 
 void HelloARCore::ActivateGroundplaneTracker() {
@@ -55,10 +70,14 @@ void HelloARCore::ActivateGroundplaneTracker() {
         uiController->groundPlaneTrackerGUI->ShowErrorPanel("Device is not supported");
     }
     SwitchCam(CameraTypes::AR_CAMERA);
+    groundplaneTracker->gameObject().SetActive(true);
     EnableARCamera();
+    groundplaneTracker->StartDisplaying();
 }
 
 void HelloARCore::DeactivateGroundplaneTracker() {
+    groundplaneTracker->StopDisplaying();
+    groundplaneTracker->gameObject().SetActive(false);
     DisableARCamera();
 }
 

@@ -11,7 +11,9 @@ public:
     Handle<GameObject> fusionButton;
 
 private:
-    void Update() override { fusionButton->SetActive(ArSession::Of(scene()).PositionalDeviceTracker() != nullptr); }
+    void Update() override {
+        fusionButton->SetActive(ArSession::Of(scene()).PositionalDeviceTracker() != nullptr);
+    }
 };
 
 }  // namespace quor

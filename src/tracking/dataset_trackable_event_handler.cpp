@@ -13,7 +13,8 @@ void DatasetTrackableEventHandler::Start() {
     });
 }
 
-void DatasetTrackableEventHandler::OnTrackableStateChanged(const Trackable& trackable, TrackableStatus status) {
+void DatasetTrackableEventHandler::OnTrackableStateChanged(const Trackable& trackable,
+                                                           TrackableStatus status) {
     if (IsFound(status)) return OnFound(trackable.TrackableName(), trackable.gameObject());
     LogInfo("Lost Marker");
     OnLost();

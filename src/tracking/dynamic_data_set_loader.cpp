@@ -32,7 +32,8 @@ void DynamicDataSetLoader::LoadDataSet(const std::string& path) {
     ArSession& session = ArSession::Of(scene());
     ObjectTracker& tracker = session.objectTracker;
     tracker.Stop();
-    if (!tracker.ActivateDataSet(dataSet)) LogInfo("<color=yellow>Failed to Activate DataSet: {}</color>", path);
+    if (!tracker.ActivateDataSet(dataSet))
+        LogInfo("<color=yellow>Failed to Activate DataSet: {}</color>", path);
     if (!tracker.Start()) LogInfo("<color=yellow>Tracker Failed to Start.</color>");
 
     int number = 0;

@@ -63,7 +63,8 @@ Task<> LocationScanner::CoWaitForLocation(int maxWaitTime) {
     geoService->StartScanning();
     int left = maxWaitTime;
     for (; left > 0 && geoService->Status() == LocationServiceStatus::Initializing; --left) {
-        UI().busyPanel->SetProgress(Engine::Current().culture().Grouped(100.0 * left / maxWaitTime, 0) + " %");
+        UI().busyPanel->SetProgress(Engine::Current().culture().Grouped(100.0 * left / maxWaitTime, 0) +
+                                    " %");
         co_await Seconds(1);
     }
     if (left < 1 || geoService->Status() == LocationServiceStatus::Failed) {
@@ -100,8 +101,9 @@ void LocationScanner::HandleContentEntriesReceived(const ContentEntries& entries
     const Handle self = this;
     for (const ContentEntryPtr& entry : entries) {
         screen.contentEntryListItemPrefab(*screen.contentList)
-            .Init(entry, helloARCore->thumbnailGenerator, [self](auto& item) { self->PlayDirect(item); },
-                  [self](auto& item) { self->OnOpenCEContextMenu(item); })
+            .Init(
+                entry, helloARCore->thumbnailGenerator, [self](auto& item) { self->PlayDirect(item); },
+                [self](auto& item) { self->OnOpenCEContextMenu(item); })
             .Detach();
     }
     screen.SetNoEntryNote(entries.empty());

@@ -62,7 +62,8 @@ Task<> LocationScanner::DownloadEntry(ContentEntryPtr entry) {
 
 void LocationScanner::LoadAsset(const ContentEntryPtr& entry) {
     const AssetPackPtr pack = geoService->AssetPack(entry);
-    const auto loaded = std::make_shared<LoadedContentEntry>(LoadedContentEntry{entry, pack, geoService->Asset(pack)});
+    const auto loaded =
+        std::make_shared<LoadedContentEntry>(LoadedContentEntry{entry, pack, geoService->Asset(pack)});
     if (!loaded->asset || QuorOneFileUtils::GetFileStatus(loaded->asset->file) != FileStatus::NOT_EXISTING)
         return Display(loaded);
     helloARCore->ConnectionCheck(loaded->asset->FileSize(), OnNoInternet(UI()),

@@ -65,8 +65,9 @@ MarkerScanner::Find MarkerScanner::BeginLookUp(Handle<GameObject> marker) {
 void MarkerScanner::OnLookedUp(const Find& find) {
     const ContentEntryPtr& entry = find.loaded->contentEntry;
     if (!entry) {
-        UI().popupPanel->Show("CONTENT_ENTRY_NOT_FOUND_HEADLINEd", "CONTENT_ENTRY_NOT_FOUND_MARKER_SCANNER_TEXT",
-                              SearchAgain(), "CLOSE", SearchAgain());
+        UI().popupPanel->Show("CONTENT_ENTRY_NOT_FOUND_HEADLINEd",
+                              "CONTENT_ENTRY_NOT_FOUND_MARKER_SCANNER_TEXT", SearchAgain(), "CLOSE",
+                              SearchAgain());
         UI().busyPanel->Hide(BlendMode::BLEND);
     } else if (markerService->IsEntryFullyDownloaded(entry)) {
         Display(find);

@@ -56,10 +56,13 @@ void MarkerService::Awake() {
             if (IsActiveAndEnabled()) handler(argument);
         };
     };
-    recognizer.onInitialized.Add(*this, whileEnabled([](TargetFinder&) { LogInfo("OnInitialized TargetFinder"); }));
-    recognizer.onInitError.Add(*this, whileEnabled([](const auto& error) { LogInfo("OnInitError {}", error); }));
+    recognizer.onInitialized.Add(*this,
+                                 whileEnabled([](TargetFinder&) { LogInfo("OnInitialized TargetFinder"); }));
+    recognizer.onInitError.Add(*this,
+                               whileEnabled([](const auto& error) { LogInfo("OnInitError {}", error); }));
     recognizer.onStateChanged.Add(*this, whileEnabled([this](bool scanning) { OnStateChanged(scanning); }));
-    recognizer.onNewSearchResult.Add(*this, whileEnabled([this](const auto& result) { OnNewSearchResult(result); }));
+    recognizer.onNewSearchResult.Add(*this,
+                                     whileEnabled([this](const auto& result) { OnNewSearchResult(result); }));
 }
 
 void MarkerService::OnEnable() {

@@ -11,7 +11,8 @@ std::function<void()> OnNoInternet(UIController& ui) {
 
 bool RequireInternet(UIController& ui, const std::string& textId) {
     if (ConnectivityUtils::InternetAvailable()) return true;
-    ui.popupPanel->Show("NO_INTERNET_CONNECTION_HEADLINE", textId, OnNoInternet(ui), "CLOSE", OnNoInternet(ui));
+    ui.popupPanel->Show("NO_INTERNET_CONNECTION_HEADLINE", textId, OnNoInternet(ui), "CLOSE",
+                        OnNoInternet(ui));
     return false;
 }
 

@@ -11,7 +11,7 @@ MarkerTrackerGUI& BuildMarkerTrackerScreen(Node canvas) {
     const Node screen = CameraScreen(canvas, "MarkerTrackerGUI");
     auto& gui = screen->AddComponent<MarkerTrackerGUI>();
     FlashButton(ViewerBar(screen, gui), gui);
-    CameraMessages(screen);
+    Hint(CameraMessages(screen), "center_focus_strong", "MARKER_LOST_HINT").As("lostHint", gui.lostHint);
     Spacer(screen);
     GlassButton(BottomControls(screen, anchor::kRight), gui.tableModeSprite)
         .Size(kRowHeight)

@@ -13,6 +13,7 @@ public:
     FfmpegCamera(std::string source, CameraOptics optics, bool lockstep);
     ~FfmpegCamera() override;
 
+    const std::string& Source() const { return source; }
     // Takes effect at once; a file plays from its beginning.
     void SetSource(std::string next);
 

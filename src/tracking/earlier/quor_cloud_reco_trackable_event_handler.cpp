@@ -11,14 +11,16 @@ void QuorCloudRecoTrackableEventHandler::Start() {
     _mCloudRecoBehaviour = gameObject().GetComponent<CloudRecognizer>();
     if (!_mCloudRecoBehaviour) return;
     CloudRecognizer& recognizer = *_mCloudRecoBehaviour;
-    recognizer.onInitialized.Add(*this, [](TargetFinder&) { Logger::Instance().Log("Cloud Reco initialized"); });
+    recognizer.onInitialized.Add(*this,
+                                 [](TargetFinder&) { Logger::Instance().Log("Cloud Reco initialized"); });
     recognizer.onInitError.Add(*this, [](const std::string& error) {
         LogInfo("B");
         Logger::Instance().Log("Cloud Reco init error " + error);
     });
     recognizer.onUpdateError.Add(
         *this, [](const std::string& error) { Logger::Instance().Log("Cloud Reco update error " + error); });
-    recognizer.onStateChanged.Add(*this, [](bool scanning) { LogInfo("State Changed: {}", scanning ? "True" : "False"); });
+    recognizer.onStateChanged.Add(
+        *this, [](bool scanning) { LogInfo("State Changed: {}", scanning ? "True" : "False"); });
     recognizer.onNewSearchResult.Add(*this, [this](const auto& result) { OnNewSearchResult(result); });
 }
 

@@ -11,7 +11,8 @@ void TrackableEventHandler::Start() {
     _markerManager = gameObject().Find("MarkerManager");
     _lastPos = transform().Position();
     if (auto* trackable = gameObject().GetComponent<Trackable>())
-        trackable->RegisterStateHandler(*this, std::bind_front(&TrackableEventHandler::OnTrackableStateChanged, this));
+        trackable->RegisterStateHandler(
+            *this, std::bind_front(&TrackableEventHandler::OnTrackableStateChanged, this));
 }
 
 void TrackableEventHandler::Update() {

@@ -14,12 +14,14 @@ public:
     void UpdateFlashButtonSprite();
 
     Handle<Button> tableWallModeButton;
-    Handle<Icon> modeImage;  // optional
+    Handle<GameObject> lostHint;  // shown while the marker is out of view
+    Handle<Icon> modeImage;       // optional
     std::string tableModeSprite = "layers";
     std::string wallModeSprite = "filter_frames";
 
 private:
     void InitControls() override;
+    void LateUpdate() override;
 };
 
 }  // namespace quor
