@@ -71,7 +71,7 @@ TEST_F(ImageTargets, TheDemoClipShowsEachMarkerOnceInTurn) {
     RunFor(10);
     EXPECT_FALSE(test::Shows(Shot(), {270, 480}, green));
     RunFor(16);
-    EXPECT_EQ(events, (Events{"+harbour", "-harbour", "+orbit", "-orbit", "?garden", "+garden", "-garden"}));
+    EXPECT_EQ(events, (Events{"?garden", "+garden", "-garden", "+harbour", "-harbour", "+orbit", "-orbit"}));
     EXPECT_EQ(log.Errors(), Events{});
 }
 
