@@ -65,12 +65,12 @@ TEST_F(ImageTargets, TheDemoClipShowsEachMarkerOnceInTurn) {
     listed = {"harbour", "garden"};
     AddCloud();
     Show("desk.mp4");
-    RunFor(6);
+    RunFor(16);
     EXPECT_NEAR(view.transform().EulerAngles().x, 50, 0.5);
     EXPECT_TRUE(test::Shows(Shot("on-marker"), {270, 480}, green));
     RunFor(10);
     EXPECT_FALSE(test::Shows(Shot(), {270, 480}, green));
-    RunFor(16);
+    RunFor(6);
     EXPECT_EQ(events, (Events{"?garden", "+garden", "-garden", "+harbour", "-harbour", "+orbit", "-orbit"}));
     EXPECT_EQ(log.Errors(), Events{});
 }
