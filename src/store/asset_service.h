@@ -120,7 +120,7 @@ public:
     static AssetPackPtr GetRootAssetPack(const ContentEntryPtr& entry);
     static AssetPackPtr GetAssetPack(const ContentEntryPtr& entry, const std::string& assetPackId);
     AssetPtr GetRootAssetByMarkerId(const std::string& markerId) const;
-    // Whether the chosen file of every pack is there and current. It digests them all.
+    // Whether the chosen file of every pack is there and current. The first test of a file reads it whole.
     bool IsFullyDownloaded(const ContentEntryPtr& entry) const;
     // The same on a worker.
     Task<bool> IsFullyDownloadedAsync(ContentEntryPtr entry) const;

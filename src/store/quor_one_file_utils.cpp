@@ -8,7 +8,7 @@
 #include "platform/core/guid.h"
 #include "platform/core/scope_exit.h"
 #include "platform/engine/engine.h"
-#include "util/md5_tools.h"
+#include "store/file_digest.h"
 
 namespace quor {
 namespace {
@@ -105,7 +105,7 @@ FileStatus GetFileStatus(const std::optional<FileData>& fileData) {
 }
 
 FileStatus GetFileStatus(const std::string& path, std::string_view md5hash) {
-    const std::string digest = IsFile(path) ? MD5Tools::CalculateMD5HashFromFile(path) : "";
+    const std::string digest = FileDigest(path);
     if (digest.empty()) return FileStatus::NOT_EXISTING;
     return digest == md5hash ? FileStatus::UP_TO_DATE : FileStatus::NEEDS_UPDATE;
 }

@@ -33,7 +33,7 @@ std::string PathIn(const std::string& folder, std::string_view name);
 // The path of a record's local file, by the same rule; empty also for no record.
 std::string LocalPath(const std::optional<FileData>& fileData);
 
-// Both digest the whole file.
+// Both read the whole file, unless it is unchanged since it was last digested.
 FileStatus GetFileStatus(const std::optional<FileData>& fileData);
 FileStatus GetFileStatus(const std::string& path, std::string_view md5hash);  // any thread
 

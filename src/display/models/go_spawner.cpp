@@ -8,7 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/model_bundle_loader.h"
-#include "util/md5_tools.h"
+#include "store/file_digest.h"
 
 namespace quor {
 namespace {
@@ -30,7 +30,7 @@ Task<std::shared_ptr<QuorOneFile>> LoadThroughCache(std::string path) {
     CachedFile current =
         co_await RunOnWorker([path, known = found == ModelFileCache().end() ? CachedFile() : found->second,
                               loader = Engine::Current().device.Share<ModelBundleLoader>()] {
-            const std::string digest = MD5Tools::CalculateMD5HashFromFile(path);
+            const std::string digest = FileDigest(path);
             return known.file && known.digest == digest
                        ? known
                        : CachedFile{digest, QuorOneFile::Load(path, *loader)};

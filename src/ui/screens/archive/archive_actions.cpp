@@ -116,7 +116,7 @@ void Archive::LoadAsset(const ContentEntryPtr& entry) {
     loaded->contentEntry = entry;
     loaded->assetPack = archiveService->AssetPack(entry);
     loaded->asset = archiveService->Asset(loaded->assetPack);
-    if (!loaded->asset || QuorOneFileUtils::GetFileStatus(loaded->asset->file) != FileStatus::NOT_EXISTING)
+    if (!loaded->asset || DataExtensions::AssetOnDisk(*loaded->asset))
         return helloARCore->DisplayContent(loaded, ContentSelector::ARCHIVE);
 
     const auto download = [self = Handle(this), loaded] { self->DownloadAsset(loaded).Detach(); };
