@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "store/connectivity_utils.h"
 #include "store/quor_one_file_utils.h"
+#include "util/json/type_info.h"
 #include "util/md5_tools.h"
 
 namespace quor {
@@ -36,6 +37,9 @@ void QuorClientHandler::Awake() {
 
 void QuorClientHandler::Init(Handle<BusyIndicator> panel) {
     if (initialized) return;
+    // Every module would count as unknown, and the next update would save the entries without graphs.
+    if (!json::FindType(typeid(ModuleRecord)))
+        throw Error("The module classes must be registered before the store is built");
     busyPanel = std::move(panel);
     DEV_MODE = devMode;
     projectConfig = LoadConfig();

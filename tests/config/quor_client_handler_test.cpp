@@ -31,6 +31,23 @@ TEST_F(ClientHandler, TellsSubscribersLastFirstAndOnlyOnce) {
     EXPECT_EQ(&store(), before);
 }
 
+TEST_F(ClientHandler, GraphsSurviveARestartAndAnUpdateWithoutAnswers) {
+    cms.Put("entries/fox.json", R"({"assetPacks": [{"behaviours": [[
+        {"$type": "Quor.Behaviour.Actions.Wait", "uniqueID": "wait", "unit": "SECONDS"},
+        {"$type": "Quor.Behaviour.Lists.AddNumber", "uniqueID": "add"}]]}]})");
+    Await(client->DataUpdate());
+    const std::string offlineCopy = client->ProjectFolderPath() + "contentEntry.json";
+    const auto saved = ReadFile(offlineCopy);
+    EXPECT_THAT(saved.value_or(""), testing::HasSubstr(R"("unit":"SECONDS")"));
+
+    cms.Stop();
+    std::filesystem::remove_all(dataFolder / "cachedRequests");
+    Restart();
+    Await(client->DataUpdate());
+    EXPECT_EQ(Entry("fox")->assetPacks[0]->behaviours.All().size(), 2);
+    EXPECT_EQ(ReadFile(offlineCopy), saved);
+}
+
 TEST_F(ClientHandler, TakesThePackagedDemoWhenAskedTo) {
     ProjectConfig{"abc", "123"}.Save(packaged / "demoConfig.cry");
     Restart();

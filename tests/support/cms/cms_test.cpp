@@ -2,11 +2,13 @@
 
 #include "backends/http/curl_http_client.h"
 #include "backends/image/png_jpeg_codec.h"
+#include "behaviour/library/module_library.h"
 #include "platform/engine/game_object.h"
 
 namespace quor::test {
 
 CmsTest::CmsTest(const std::string& folder) : WithCms(folder) {
+    RegisterModuleLibrary();
     device.Install<HttpClient>(std::make_unique<CurlHttpClient>());
     device.Install<ImageCodec>(std::make_unique<PngJpegCodec>());
     cms.Config().Save(dataFolder / "projectConfig.json");
