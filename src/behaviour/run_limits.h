@@ -13,6 +13,7 @@ public:
     static constexpr std::int64_t kBudget = 4'000'000;
     static constexpr int kActionCost = 16;
     static constexpr int kReportCost = 200;
+    static constexpr int kItemsPerStep = 64;
     // Half of what a main thread has.
     static constexpr std::size_t kStackBytes = 4 << 20;
     static constexpr int kMostWaitsPerFrame = 50'000;
@@ -61,6 +62,8 @@ public:
         if (++spent > 2 * kBudget || StackIsLow()) ThrowPullLimit();
     }
 
+    // For a module whose work grows with its data: the bytes of a text, or the elements moved in a list.
+    static void CountBulk(std::size_t items) { spent += static_cast<std::int64_t>(items / kItemsPerStep); }
     // Writing to the log file is slow.
     static void CountReport() { spent += kReportCost; }
 

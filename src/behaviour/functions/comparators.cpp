@@ -6,6 +6,7 @@
 #include "behaviour/functions/functions.h"
 #include "behaviour/module_registry.h"
 #include "behaviour/references/references.h"
+#include "behaviour/run_limits.h"
 #include "platform/engine/game_object.h"
 
 namespace quor::behaviour {
@@ -120,6 +121,7 @@ struct CompareMaterial final : Comparator<CompareMaterial, EqualityOperator, Mat
 struct CompareString final : Comparator<CompareString, EqualityOperator, std::string> {
     bool Apply(const std::optional<std::string>& a, const std::optional<std::string>& b) const {
         RequireKnown(mode);
+        RunLimits::CountBulk((a ? a->size() : 0) + (b ? b->size() : 0));
         return a == b;
     }
 };

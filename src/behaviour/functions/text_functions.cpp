@@ -6,6 +6,7 @@
 #include "behaviour/lists/list_base.h"
 #include "behaviour/module_registry.h"
 #include "behaviour/references/references.h"
+#include "behaviour/run_limits.h"
 #include "behaviour/value_text.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
@@ -47,6 +48,7 @@ std::string OwnText(const Value& value) {
     std::string text = "[";
     const char* separator = "";
     for (const Value& element : ElementsOf(value)) {
+        RunLimits::CountPull();
         text += std::exchange(separator, ", ") + OwnText(element);
         RequireRoom(text.size());
     }
@@ -59,7 +61,9 @@ class ToString final : public BaseBehaviour {
         if (value.Is<ColorString>()) co_return value.As<ColorString>()->RGBAString();
         if (value.Is<GameObjectReference>())
             co_return ObjectText(&value.As<GameObjectReference>()->GetGameObject(), TypeOf<GameObject>());
-        co_return OwnText(value);
+        std::string result = OwnText(value);
+        RunLimits::CountBulk(result.size());
+        co_return result;
     }
 
     In<Value> any{this, "any"};
@@ -71,6 +75,7 @@ struct StringConcatenate final : BinaryFunction<StringConcatenate, std::string, 
 
     static std::string Apply(std::optional<std::string> a, std::optional<std::string> b) {
         std::string text = std::move(a).value_or("") + std::move(b).value_or("");
+        RunLimits::CountBulk(text.size());
         RequireRoom(text.size());
         return text;
     }

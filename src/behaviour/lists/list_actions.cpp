@@ -2,6 +2,7 @@
 
 #include "behaviour/lists/list_module.h"
 #include "behaviour/lists/lists.h"
+#include "behaviour/run_limits.h"
 #include "behaviour/workflow_behaviour.h"
 
 // Each pulls all its inputs before it looks at the list. An index out of bounds changes nothing and is
@@ -34,7 +35,9 @@ private:
 };
 
 void Insert(ListBase& list, int at, Value element) {
-    if (at <= std::ssize(list)) list.insert(list.begin() + at, std::move(element));
+    if (at > std::ssize(list)) return;
+    RunLimits::CountBulk(list.size() - at);
+    list.insert(list.begin() + at, std::move(element));
 }
 
 void Replace(ListBase& list, int at, Value element) {
@@ -73,6 +76,7 @@ private:
         ListBase& elements = ElementsOf(target);
         if (length < 0 || length > std::ssize(elements) - at)
             throw OutOfRangeError("The values to remove do not lie within the list");
+        RunLimits::CountBulk(elements.size() - at);
         elements.erase(elements.begin() + at, elements.begin() + at + length);
     }
 

@@ -29,6 +29,45 @@ protected:
     }
 };
 
+TEST_F(ListsTest, AnEndlessLoopOverGrowingDataIsStoppedBeforeItTakesMinutes) {
+    const std::function<void(Graph&)> rounds[] = {
+        [](Graph& graph) {
+            graph.Add("Lists.InsertValueAtString", "work").After("add").Wire("list", "list");
+        },
+        [](Graph& graph) {
+            graph.Variable("String", "text");
+            graph.Add("Functions.StringConcatenate", "longer").Wire("valueA", "text").In("valueB", "x");
+            graph.Add("Actions.SetString", "work")
+                .After("add")
+                .Wire("value", "longer")
+                .Wire("stringreference", "text");
+        },
+        [](Graph& graph) {
+            graph.Variable("String", "text");
+            graph.Add("Functions.ToString", "shown").Wire("any", "list");
+            graph.Add("Actions.SetString", "work")
+                .After("add")
+                .Wire("value", "shown")
+                .Wire("stringreference", "text");
+        },
+    };
+    int stopped = 0;
+    for (const auto& addWork : rounds) {
+        Graph graph;
+        graph.Add("Triggers.OnStartTrigger", "start");
+        graph.Add("Lists.ListContainerString", "list");
+        graph.Add("Lists.AddString", "add")
+            .After("start")
+            .After("work")
+            .Wire("list", "list")
+            .In("value", "x");
+        addWork(graph);
+        Attach(graph);
+        EXPECT_LT(Pull("list", "count").As<float>(), 40'000);
+        EXPECT_EQ(FileLogCount("loops without a wait"), ++stopped);
+    }
+}
+
 TEST_F(ListsTest, ActionsChangeTheHoldersListWithinItsBounds) {
     struct Case {
         std::string action;
