@@ -11,7 +11,7 @@ namespace {
 
 struct SetterKind {
     std::string_view name;
-    std::string_view referenceID;
+    std::string_view inputRefKey;
     Type (*type)();
 };
 
@@ -34,7 +34,7 @@ constexpr std::array<SetterKind, 13> kKinds{{
 class SetVariable : public Action {
 protected:
     explicit SetVariable(const SetterKind& kind)
-        : value(this, "value", kind.type()), reference(this, kind.referenceID, kind.type()) {}
+        : value(this, "value", kind.type()), reference(this, kind.inputRefKey, kind.type()) {}
 
 private:
     Task<> Perform() override { reference.SetValue(co_await value); }

@@ -13,16 +13,16 @@ template <class Module, class T, class Result>
 class BinaryFunction : public BaseBehaviour {
 protected:
     BinaryFunction(std::string_view idA, std::string_view idB, std::string_view resultID)
-        : a(this, idA), b(this, idB), result(this, resultID, &BinaryFunction::Evaluate) {}
+        : inputA(this, idA), inputB(this, idB), result(this, resultID, &BinaryFunction::Evaluate) {}
 
 private:
     Task<Value> Evaluate() {
-        auto first = co_await a;
-        auto second = co_await b;
+        auto first = co_await inputA;
+        auto second = co_await inputB;
         co_return static_cast<Module&>(*this).Apply(std::move(first), std::move(second));
     }
 
-    In<T> a, b;
+    In<T> inputA, inputB;
     Out<Result> result;
 };
 

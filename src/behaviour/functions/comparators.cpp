@@ -36,6 +36,10 @@ constexpr auto EnumNames(EqualityOperator) {
     return std::array{"EQUALS"};
 }
 
+using GameObjectCompareOperator = EqualityOperator;
+using MaterialCompareOperator = EqualityOperator;
+using StringCompareOperator = EqualityOperator;
+
 void RequireKnown(EqualityOperator mode) {
     if (mode != EqualityOperator::EQUALS) ThrowUnknownOperator();
 }
@@ -108,7 +112,7 @@ struct CompareColor final : Comparator<CompareColor, ColorCompareOperator, Color
     }
 };
 
-struct CompareMaterial final : Comparator<CompareMaterial, EqualityOperator, MaterialReference> {
+struct CompareMaterial final : Comparator<CompareMaterial, MaterialCompareOperator, MaterialReference> {
     CompareMaterial() : Comparator("materialA", "materialB") {}
 
     bool Apply(const std::shared_ptr<MaterialReference>& a,
@@ -118,7 +122,7 @@ struct CompareMaterial final : Comparator<CompareMaterial, EqualityOperator, Mat
     }
 };
 
-struct CompareString final : Comparator<CompareString, EqualityOperator, std::string> {
+struct CompareString final : Comparator<CompareString, StringCompareOperator, std::string> {
     bool Apply(const std::optional<std::string>& a, const std::optional<std::string>& b) const {
         RequireKnown(mode);
         RunLimits::CountBulk((a ? a->size() : 0) + (b ? b->size() : 0));
@@ -154,7 +158,7 @@ class CompareGameObject final : public BaseBehaviour {
     In<GameObject> a{this, "gameobjectA"};
     In<GameObject> b{this, "gameobjectB"};
     Out<bool> result{this, "bool", &CompareGameObject::Compare};
-    EqualityOperator mode{};
+    GameObjectCompareOperator mode{};
 };
 
 }  // namespace

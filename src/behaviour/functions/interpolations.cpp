@@ -10,15 +10,16 @@ namespace {
 template <class T>
 class Lerp final : public BaseBehaviour {
     Task<Value> Interpolate() {
-        const T from = co_await start;
-        const T to = co_await end;
-        const float fraction = co_await time;
-        co_return from + (to - from) * std::clamp(fraction, 0.f, 1.f);
+        const T from = co_await inputA;
+        const T to = co_await inputB;
+        co_return OnLerp(from, to, co_await inputTime);
     }
 
-    In<T> start{this, "start"};
-    In<T> end{this, "end"};
-    In<float> time{this, "time"};
+    static T OnLerp(T from, T to, float time) { return from + (to - from) * std::clamp(time, 0.f, 1.f); }
+
+    In<T> inputA{this, "start"};
+    In<T> inputB{this, "end"};
+    In<float> inputTime{this, "time"};
     Out<T> result{this, "result", &Lerp::Interpolate};
 };
 

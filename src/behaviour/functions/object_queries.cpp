@@ -41,7 +41,7 @@ struct Query {
     std::string_view name;
     std::string_view outputID;
     Type (*type)();
-    Value (*read)(const GameObject&, bool inWorld);
+    Value (*onGameObject)(const GameObject&, bool inWorld);
     bool hasSpace = false;
 };
 
@@ -65,7 +65,7 @@ private:
 
     Task<Value> ReturnValue() {
         const auto reference = co_await gameObject;
-        if (reference) co_return query.read(reference->GetGameObject(), space == SpaceType::world);
+        if (reference) co_return query.onGameObject(reference->GetGameObject(), space == SpaceType::world);
         LogErrorToFile("GameObject is null");
         co_return Value::ZeroOf(query.type());
     }

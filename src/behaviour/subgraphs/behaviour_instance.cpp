@@ -28,12 +28,20 @@ void OutDefinitionValue::Members(json::MemberTable& member) {
     OutValue::Members(member);
 }
 
-template <class Module>
-Module& BehaviourInstance::InnerModule(const std::string& id) const {
-    if (auto* module = dynamic_cast<Module*>(copy->GetBehaviourByID(id))) return *module;
-    throw Error(
-        fmt::format("Instance {} names module {} of definition {}, which is missing or of another kind",
-                    uniqueID, id, packageID));
+TriggerBehaviourInput* BehaviourInstance::GetBehaviourTriggerInputModule(std::string_view id) const {
+    return dynamic_cast<TriggerBehaviourInput*>(InnerModule(id));
+}
+
+TriggerBehaviourOutput* BehaviourInstance::GetBehaviourTriggerOutputModule(std::string_view id) const {
+    return dynamic_cast<TriggerBehaviourOutput*>(InnerModule(id));
+}
+
+GenericBehaviourInput* BehaviourInstance::GetBehaviorDefinitionInputModule(std::string_view id) const {
+    return dynamic_cast<GenericBehaviourInput*>(InnerModule(id));
+}
+
+GenericBehaviourOutput* BehaviourInstance::GetBehaviorDefinitionOutputModule(std::string_view id) const {
+    return dynamic_cast<GenericBehaviourOutput*>(InnerModule(id));
 }
 
 void BehaviourInstance::Initialize(BehaviourRepository& repository) {
@@ -47,25 +55,33 @@ void BehaviourInstance::Initialize(BehaviourRepository& repository) {
 }
 
 void BehaviourInstance::JoinSockets(BehaviourRepository& repository) {
+    const auto required = [this](auto* module, const std::string& id) {
+        if (module) return module;
+        throw Error(
+            fmt::format("Instance {} names module {} of definition {}, which is missing or of another kind",
+                        uniqueID, id, packageID));
+    };
     for (InDefinitionValue& socket : input) {
-        InnerModule<GenericBehaviourInput>(socket.definitionInputBehaviourID).LinkInstanceGetter([&socket] {
+        const std::string& id = socket.definitionInputBehaviourID;
+        required(GetBehaviorDefinitionInputModule(id), id)->LinkInstanceGetter([&socket] {
             return socket.GetValue();
         });
     }
     for (OutDefinitionValue& socket : output) {
-        const auto* source = &InnerModule<GenericBehaviourOutput>(socket.definitionOutputBehaviourID);
+        const std::string& id = socket.definitionOutputBehaviourID;
+        const auto* source = required(GetBehaviorDefinitionOutputModule(id), id);
         socket.LinkGetter([source] { return source->GetValue(); });
     }
     for (InDefinitionTrigger& socket : triggerInputs) {
         // Sockets that share an id all lead where the first of them does.
-        const auto* first = FindById(triggerInputs, &InTrigger::triggerInputID, socket.triggerInputID);
-        socket.targetPackageModule = dynamic_cast<TriggerBehaviourInput*>(
-            copy->GetBehaviourByID(first->definitionTriggerInputBehaviourID));
+        const InDefinitionTrigger* first = GetTriggerInput(socket.triggerInputID);
+        socket.targetPackageModule = GetBehaviourTriggerInputModule(first->definitionTriggerInputBehaviourID);
         socket.Initialize(*this, repository);
     }
-    for (OutDefinitionTrigger& socket : triggerOutputs)
-        InnerModule<TriggerBehaviourOutput>(socket.definitionTriggerOutputBehaviourID)
-            .onInvoke.push_back(&socket);
+    for (OutDefinitionTrigger& socket : triggerOutputs) {
+        const std::string& id = socket.definitionTriggerOutputBehaviourID;
+        required(GetBehaviourTriggerOutputModule(id), id)->onInvoke.push_back(&socket);
+    }
 }
 
 void BehaviourInstance::Connect(BehaviourRepository& repository) {

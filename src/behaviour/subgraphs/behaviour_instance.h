@@ -10,7 +10,10 @@
 
 namespace quor::behaviour {
 
+class GenericBehaviourInput;
+class GenericBehaviourOutput;
 class TriggerBehaviourInput;
+class TriggerBehaviourOutput;
 
 // The sockets of an instance. Each names the module within the definition that it is joined to.
 struct InDefinitionTrigger : InTrigger {
@@ -46,6 +49,15 @@ public:
     Task<OutTrigger*> PerformAction(const InTrigger& trigger) override;
 
     const std::string& PackageID() const { return packageID; }
+    // The first with that id, or null.
+    InDefinitionTrigger* GetTriggerInput(std::string_view id) {
+        return FindById(triggerInputs, &InTrigger::triggerInputID, id);
+    }
+    // The copy's first module with that id; null when there is none or it is of another kind.
+    TriggerBehaviourInput* GetBehaviourTriggerInputModule(std::string_view id) const;
+    TriggerBehaviourOutput* GetBehaviourTriggerOutputModule(std::string_view id) const;
+    GenericBehaviourInput* GetBehaviorDefinitionInputModule(std::string_view id) const;
+    GenericBehaviourOutput* GetBehaviorDefinitionOutputModule(std::string_view id) const;
     void Members(json::MemberTable& member) override;
 
 private:
@@ -54,8 +66,7 @@ private:
     void CopyFrom(const IBehaviour& original) override;
 
     void JoinSockets(BehaviourRepository& repository);
-    template <class Module>
-    Module& InnerModule(const std::string& id) const;
+    IBehaviour* InnerModule(std::string_view id) const { return copy ? copy->GetBehaviourByID(id) : nullptr; }
 
     std::string packageID;
     std::vector<InDefinitionTrigger> triggerInputs;

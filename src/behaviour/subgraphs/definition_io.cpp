@@ -10,6 +10,8 @@
 namespace quor::behaviour {
 namespace {
 
+constexpr std::string_view TRIGGER_INPUT = "in";
+
 struct IoKind {
     std::string_view name;
     std::string_view outputID;
@@ -46,7 +48,7 @@ void TriggerBehaviourOutput::Connect(BehaviourRepository& repository) {
 }
 
 Task<OutTrigger*> TriggerBehaviourOutput::PerformAction(const InTrigger& trigger) {
-    if (trigger.triggerInputID != "in" || onInvoke.empty()) co_return nullptr;
+    if (trigger.triggerInputID != TRIGGER_INPUT || onInvoke.empty()) co_return nullptr;
     for (std::size_t i = 0; i + 1 < onInvoke.size(); ++i)
         co_await Invoke(*onInvoke[i], weak_from_this().lock());
     co_return onInvoke.back();
