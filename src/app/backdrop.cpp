@@ -1,13 +1,12 @@
 #include "app/backdrop.h"
 
 #include "platform/engine/texture.h"
-#include "ui/panels/theme.h"
 
 namespace quor {
 
-std::shared_ptr<Texture> MakeBackdrop() {
+std::shared_ptr<Texture> MakeBackdrop(Color edge) {
     constexpr int kSide = 96;
-    constexpr Color kLight = Color::Rgb(0x46536B), kDark = theme::kBackground;
+    constexpr Color kLight = Color::Rgb(0x46536B);
     auto backdrop = std::make_shared<Texture>(kSide, kSide);
     backdrop->wrapU = backdrop->wrapV = TextureWrap::Clamp;
     backdrop->mipmaps = false;
@@ -16,8 +15,8 @@ std::shared_ptr<Texture> MakeBackdrop() {
             const Vector2 offset = (Vector2(x, y) + 0.5f) / float(kSide) - 0.5f;
             const float light = 1 / (1 + 14 * glm::dot(offset, offset));
             backdrop->SetPixel(x, y,
-                               {glm::mix(kDark.r, kLight.r, light), glm::mix(kDark.g, kLight.g, light),
-                                glm::mix(kDark.b, kLight.b, light), 1});
+                               {glm::mix(edge.r, kLight.r, light), glm::mix(edge.g, kLight.g, light),
+                                glm::mix(edge.b, kLight.b, light), 1});
         }
     }
     return backdrop;

@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "platform/core/color.h"
 #include "platform/engine/forward.h"
 
 namespace quor {
 
-// What models stand in front of: a pool of light in the theme's dark, for Camera::background.
-std::shared_ptr<Texture> MakeBackdrop();
+// What models stand in front of: a pool of light that fades into `edge`, for Camera::background.
+std::shared_ptr<Texture> MakeBackdrop(Color edge);
 
 }  // namespace quor

@@ -26,7 +26,7 @@ RoamviewCamController& BuildOrbitCamera(Scene& scene) {
     auto& camera = controller.verticalRotator->CreateChild("orbitCamera").AddComponent<Camera>();
     camera.transform().SetLocalPosition({0, 0, -3});
     camera.fieldOfView = 45;
-    camera.background = MakeBackdrop();
+    camera.background = MakeBackdrop(theme::kBackground);
     return controller;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/scene.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
+#include "ui/panels/theme.h"
 
 namespace quor {
 namespace {
@@ -42,7 +43,7 @@ ThumbnailGeneratorCamera& BuildCamera(Scene& scene) {
     auto& camera = object.CreateChild("Camera").AddComponent<Camera>();
     camera.targetSize = Vector2(rig.width, rig.height);
     camera.fieldOfView = 30;
-    camera.background = MakeBackdrop();
+    camera.background = MakeBackdrop(theme::kOutline);
     camera.subject = stage;
 
     rig.goSpawner = stage.CreateChild("goSpawner").AddComponent<GOSpawner>();
