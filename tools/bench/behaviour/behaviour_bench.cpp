@@ -3,15 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "behaviour/behaviour_container.h"
-#include "behaviour/behaviour_service.h"
-#include "behaviour/library/module_library.h"
 #include "behaviour/value_sockets.h"
 #include "bench/allocation_count.h"
+#include "bench/behaviour/stage.h"
 #include "bench/stopwatch.h"
 #include "platform/core/guid.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/scene.h"
 #include "support/graphs/builder/graph_builder.h"
 
 namespace quor::bench {
@@ -20,7 +16,6 @@ namespace {
 // A start trigger, a variable, and a chain of `actions` that each add 1 to it: two modules an action.
 // Ids are as long as those of the CMS.
 AssetPack CountingPack(int actions) {
-    RegisterModuleLibrary();
     test::Graph graph;
     const std::string variable = NewGuid();
     std::string previous = NewGuid();
@@ -42,19 +37,6 @@ AssetPack CountingPack(int actions) {
     pack.behaviours.graphs = {FromJson<ModuleList>(graph.Json())};
     return pack;
 }
-
-struct Stage {
-    Stage() { container.RootObject = container.gameObject(); }
-
-    std::shared_ptr<behaviour::BehaviourRepository> Attach(const AssetPack& pack) {
-        return service.Attach(container, pack).front();
-    }
-
-    Device device;
-    Engine engine{device};
-    BehaviourContainer& container = engine.scene().CreateObject("root").AddComponent<BehaviourContainer>();
-    BehaviourService service{WebserviceUtil(""), "", "", ""};
-};
 
 void graph_chain(benchmark::State& state) {
     constexpr int kActions = 100;
