@@ -79,6 +79,9 @@ void HelloARCore::ShowLoadingError() {
 
 void HelloARCore::ConnectionCheck(std::uint32_t dataSize, Action onNoInternet, Action onConfirmed,
                                   Action onDeclined) {
+    // The popup offers a way out only where it has an action.
+    if (!onNoInternet) onNoInternet = [] {};
+    if (!onDeclined) onDeclined = [] {};
     ConnectivityUtils::ConnectionCheck(*uiController->popupPanel, quorClientHandler->maxMobileDataSize,
                                        dataSize, std::move(onNoInternet), std::move(onConfirmed),
                                        std::move(onDeclined));

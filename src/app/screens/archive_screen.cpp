@@ -35,7 +35,7 @@ ArchiveGUI& BuildArchiveScreen(Node canvas) {
     gui.ceGroupListItemPrefab = BuildGroupItem;
     const Node actions = PageBar(screen, gui, "ARCHIVE");
     const ScrollParts page = ScrollList(screen);
-    LocationFilter(page.content, gui);
+    LocationFilter(page.content.Spacing(kSpaceS), gui);
     EntryList(page, gui);
     ViewerMenu(screen, actions, gui);
     gui.perScreenMenuButton->gameObject().SetActive(false);  // the archive gives it no action

@@ -10,7 +10,7 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kThumbnailSize = 64;
+constexpr float kThumbnailSize = 56;
 constexpr float kEntryHeight = kThumbnailSize + 2 * kSpaceS;
 
 }  // namespace
@@ -27,7 +27,7 @@ CEGroupListItem& BuildGroupItem(GameObject& list) {
     IconButton(header, "info_outline", kTextMuted).As("detailsButton", item.detailsButton);
     Symbol(header, "expand_more", kAccent).As("toggleImage", item.toggleImage);
 
-    Column(group, kSpaceS).Padding({0, kSpaceS}).As("contentList", item.contentList);
+    Column(group, kSpaceXS).Padding({0, kSpaceXS}).As("contentList", item.contentList);
     return item;
 }
 

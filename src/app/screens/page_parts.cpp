@@ -37,7 +37,7 @@ void EntryList(const ScrollParts& page, EntryListGUI& gui) {
     Banner(page.content, "location_off", "", kError)
         .As("errorPanel", gui.errorPanel)
         .As("errorTextLabel", gui.errorTextLabel);
-    Column(page.content, kSpaceM).As("contentList", gui.contentList);
+    Column(page.content, kSpaceS).As("contentList", gui.contentList);
     Label(page.content, "", kBody, kTextMuted)
         .Align(anchor::kCenter)
         .MinHeight(3 * kRowHeight)
