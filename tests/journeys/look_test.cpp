@@ -1,0 +1,85 @@
+// Walks over every screen and panel of the main scene. With QUOR_SHOTS it leaves their pictures.
+#include <regex>
+
+#include "platform/engine/scene.h"
+#include "platform/widgets/queries.h"
+#include "support/journey/main_scene_test.h"
+#include "ui/screens/main_menu_gui.h"
+
+namespace quor {
+namespace {
+
+struct Setting {
+    std::string name, locale;
+    int width, height;
+};
+
+class Look : public test::MainSceneTest, public testing::WithParamInterface<Setting> {
+protected:
+    void Inspect(const std::string& what) {
+        Settle();
+        Shot(GetParam().name + "-" + what);
+        for (const std::string& text : app->Texts())
+            EXPECT_FALSE(std::regex_match(text, std::regex("[A-Z_]{4,}"))) << text << " lacks a translation";
+        for (Selectable* control : app->scene().FindObjectsOfType<Selectable>()) {
+            const Vector2 size = control->rectTransform().Size();
+            EXPECT_GE(std::min(size.x, size.y), 48) << what << ": " << control->gameObject().name;
+        }
+    }
+};
+
+TEST_P(Look, EveryScreenIsTranslatedAndLargeEnoughToTouch) {
+    options.locale = GetParam().locale;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.camera = "demo/files/floor.mp4";
+    options.cameraTilt = 45;
+    options.trialCms = cms.Url();
+    options.preload = true;
+    StartMain();
+    app->RunUntil([&] { return app->engine().loop.PendingWork() == 0 && !IsActive("BusyPanel"); },
+                  "the preloading");
+    Inspect("main-menu");
+    ui().mainMenuGUI->ShowWelcome("https://cms.example");
+    Inspect("welcome");
+    app->Tap("welcomeCloseButton");
+    app->Tap("sideMenuButton");
+    Inspect("side-menu");
+    GoBack();
+    for (const std::string page : {"language", "help", "terms", "privacy", "imprint"}) {
+        Navigate(page + "Button");
+        Inspect(page);
+    }
+    GoBack();
+
+    app->Tap("markerScannerButton");
+    Inspect("scanner");
+    app->Tap("perScreenMenuButton");
+    Inspect("viewer-menu");
+    GoBack();
+
+    OpenArchive();
+    Inspect("archive");
+    OpenContextMenu("Lighthouse");
+    Inspect("context-menu");
+    app->Tap("clearDataButton");
+    Inspect("question");
+    GoBack();
+    Play("Lighthouse");
+    Inspect("roaming-viewer");
+    app->Tap("groundplaneButton");
+    Inspect("ground-plane");
+    ui().SwitchGUI(GUIState::MARKER_TRACKER_GUI);
+    Inspect("marker-tracker");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Look,
+                         testing::Values(Setting{"phone_en", "en-US", 540, 960},
+                                         Setting{"phone_de", "de-DE", 540, 960},
+                                         Setting{"tall_de", "de-DE", 1080, 2340},
+                                         Setting{"tablet_en", "en-US", 1280, 800}),
+                         [](const auto& setting) { return setting.param.name; });
+
+}  // namespace
+}  // namespace quor
