@@ -42,7 +42,10 @@ protected:
         Drag({270, 700}, {270, 400});
     }
 
-    static bool HasAssetFiles() { return !std::filesystem::is_empty(QuorOneFileUtils::AssetPath()); }
+    static bool HasAssetFiles() {
+        const std::string folder = QuorOneFileUtils::AssetPath();
+        return std::filesystem::exists(folder) && !std::filesystem::is_empty(folder);
+    }
 };
 
 TEST_F(ArchiveScreen, ListsGroupsWithTheFirstOpenAndOrphansLast) {
