@@ -60,6 +60,9 @@ TEST_P(Look, EveryScreenIsTranslatedAndLargeEnoughToTouch) {
 
     OpenArchive();
     Inspect("archive");
+    root().ShowBusyPanel("Loading Asset");
+    Inspect("busy");
+    root().HideBusyPanel();
     OpenContextMenu("Lighthouse");
     Inspect("context-menu");
     app->Tap("clearDataButton");
@@ -71,6 +74,8 @@ TEST_P(Look, EveryScreenIsTranslatedAndLargeEnoughToTouch) {
     Inspect("ground-plane");
     ui().SwitchGUI(GUIState::MARKER_TRACKER_GUI);
     Inspect("marker-tracker");
+    ui().SwitchGUI(GUIState::LOCATION_SCANNER_GUI);
+    Inspect("location-scanner");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
