@@ -64,8 +64,7 @@ void LocationScanner::LoadAsset(const ContentEntryPtr& entry) {
     const AssetPackPtr pack = geoService->AssetPack(entry);
     const auto loaded =
         std::make_shared<LoadedContentEntry>(LoadedContentEntry{entry, pack, geoService->Asset(pack)});
-    if (!loaded->asset || QuorOneFileUtils::GetFileStatus(loaded->asset->file) != FileStatus::NOT_EXISTING)
-        return Display(loaded);
+    if (!loaded->asset || DataExtensions::AssetOnDisk(*loaded->asset)) return Display(loaded);
     helloARCore->ConnectionCheck(loaded->asset->FileSize(), OnNoInternet(UI()),
                                  [self = Handle(this), loaded] { self->DownloadAsset(loaded).Detach(); }, {});
 }

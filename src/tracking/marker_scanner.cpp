@@ -100,8 +100,7 @@ void MarkerScanner::Display(const Find& find) {
     LoadedContentEntry& loaded = *find.loaded;
     loaded.assetPack = markerService->AssetPack(loaded.contentEntry);
     loaded.asset = markerService->Asset(loaded.assetPack);
-    if (!loaded.asset || QuorOneFileUtils::GetFileStatus(loaded.asset->file) != FileStatus::NOT_EXISTING)
-        return HandOver(find);
+    if (!loaded.asset || DataExtensions::AssetOnDisk(*loaded.asset)) return HandOver(find);
     AskToDownload(loaded.asset->FileSize(), &MarkerScanner::DownloadAsset, find);
 }
 
