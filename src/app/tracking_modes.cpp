@@ -17,6 +17,7 @@
 #include "tracking/marker_scanner.h"
 #include "tracking/marker_service.h"
 #include "tracking/marker_tracker.h"
+#include "platform/widgets/canvas.h"
 
 namespace quor {
 namespace {
@@ -24,6 +25,24 @@ namespace {
 // For a wall, content swings about a point this high above the marker, in marker widths. It then
 // stands clear of the wall, at the lower edge of a marker of four by three.
 constexpr float kHingeHeight = 0.375f;
+
+// Hangs a canvas that leans on a table flat before the marker while markers are on a wall.
+class FlatOnWall final : public Component {
+    void OnAdded() override {
+        tablePosition = transform().LocalPosition();
+        tableRotation = transform().LocalRotation();
+    }
+    void LateUpdate() override {
+        const bool onWall = MarkerTracker::IsWallMode();
+        if (std::exchange(hangs, onWall) == onWall) return;
+        transform().SetLocalPosition(onWall ? Vector3(0, kHingeHeight, kHingeHeight) : tablePosition);
+        transform().SetLocalRotation(onWall ? FromEuler({}) : tableRotation);
+    }
+
+    Vector3 tablePosition;
+    Quaternion tableRotation;
+    bool hangs = false;
+};
 
 // All markers lie at the origin at the same scale, so the content root moves between them unchanged.
 ImageTarget& BuildCloudTarget(Scene& scene) {
@@ -40,6 +59,8 @@ MarkerTracker& BuildMarkerTracker(GameObject& contentRoot, GameObject& cloudTarg
 
     auto& tracker = contentRoot.scene().CreateObject("MarkerTracker").AddComponent<MarkerTracker>();
     tracker.contentEntryDisplay = BuildContentDisplay(stage, MediaPlacement::InWorld);
+    for (Canvas* canvas : tracker.contentEntryDisplay->gameObject().GetComponentsInChildren<Canvas>())
+        canvas->gameObject().AddComponent<FlatOnWall>();
     tracker.tableWallToggleHelper = hinge;
     tracker.imageTarget = cloudTarget;
     return tracker;

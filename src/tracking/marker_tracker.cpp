@@ -8,6 +8,12 @@
 #include "ui/screens/ui_controller.h"
 
 namespace quor {
+namespace {
+
+// The preference that exists while markers are taken to hang on a wall.
+constexpr const char* kWallModePreference = "ANGLE_TOGGLE_STATE";
+
+}  // namespace
 
 void MarkerTracker::Init(HelloARCore& root) {
     gameObject().SetActive(true);
@@ -30,9 +36,13 @@ bool MarkerTracker::SeesMarker() const {
     return !tableWallToggleHelper->IsHiddenInHierarchy();
 }
 
+bool MarkerTracker::IsWallMode() {
+    return Engine::Current().preferences.HasKey(kWallModePreference);
+}
+
 void MarkerTracker::OnTableWallModeToggle() {
     Preferences& preferences = Engine::Current().preferences;
-    if (preferences.HasKey(kWallModePreference)) {
+    if (IsWallMode()) {
         preferences.DeleteKey(kWallModePreference);
     } else {
         preferences.SetInt(kWallModePreference, 1);
@@ -42,8 +52,7 @@ void MarkerTracker::OnTableWallModeToggle() {
 }
 
 void MarkerTracker::Tilt() {
-    const bool onWall = Engine::Current().preferences.HasKey(kWallModePreference);
-    tableWallToggleHelper->transform().SetLocalEulerAngles({onWall ? 90 : 0, 0, 0});
+    tableWallToggleHelper->transform().SetLocalEulerAngles({IsWallMode() ? 90 : 0, 0, 0});
 }
 
 void MarkerTracker::OnFlashToggle() {

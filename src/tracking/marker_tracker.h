@@ -17,7 +17,8 @@ public:
     // Whether the marker that the content hangs on is in view.
     bool SeesMarker() const;
 
-    // The choice is kept in the preferences.
+    // Whether markers are taken to hang on a wall, or to lie on a table. The preferences keep the choice.
+    static bool IsWallMode();
     void OnTableWallModeToggle();
     void OnFlashToggle();
 

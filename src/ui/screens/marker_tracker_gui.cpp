@@ -1,6 +1,5 @@
 #include "ui/screens/marker_tracker_gui.h"
 
-#include "platform/engine/engine.h"
 #include "scene/hello_ar_core.h"
 #include "tracking/marker_tracker.h"
 #include "ui/screens/ui_controller.h"
@@ -22,8 +21,7 @@ void MarkerTrackerGUI::LateUpdate() {
 }
 
 void MarkerTrackerGUI::UpdateTableWallModeButtonSprite() {
-    const bool onWall = Engine::Current().preferences.HasKey(kWallModePreference);
-    if (modeImage) modeImage->SetName(onWall ? wallModeSprite : tableModeSprite);
+    if (modeImage) modeImage->SetName(MarkerTracker::IsWallMode() ? wallModeSprite : tableModeSprite);
 }
 
 void MarkerTrackerGUI::UpdateFlashButtonSprite() {

@@ -5,9 +5,6 @@
 
 namespace quor {
 
-// The preference that exists while markers are taken to hang on a wall.
-inline constexpr const char* kWallModePreference = "ANGLE_TOGGLE_STATE";
-
 class MarkerTrackerGUI final : public ScreenGUI, public WithFlashButton {
 public:
     void UpdateTableWallModeButtonSprite();
