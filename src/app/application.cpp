@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/floor_camera.h"
 #include "behaviour/library/module_library.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
@@ -40,7 +39,6 @@ Application::Application(Options chosen, Operator who, std::shared_ptr<GlContext
       backends(InstallBackends(Described(device, options), options, who, std::move(context))),
       engine(device) {
     RegisterModuleLibrary();
-    if (!options.floorCamera.empty()) AimAtFloorWhenNeeded(engine, *backends.camera, options.floorCamera);
     addScenes(engine, options);
     const std::string first = options.scene.empty() ? kIntroScene : options.scene;
     if (!engine.HasScene(first)) throw Error("There is no scene named " + first);

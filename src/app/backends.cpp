@@ -49,6 +49,7 @@ Backends InstallBackends(Device& device, const Options& options, Operator who,
         make_unique<FfmpegDecoder>(live ? VideoPacing::NeverWait : VideoPacing::WaitForPictures));
     device.Install<PdfRenderer>(make_unique<PopplerRenderer>());
     backends.camera = &device.Install<CameraSource>(MakeCamera(options, live));
+    backends.camera->SetFloorSource(options.floorCamera);
     device.Install<Vision>(make_unique<OpenCvVision>());
     device.Install<DatasetReader>(make_unique<ZipDatasetReader>());
     device.Install<QrDecoder>(make_unique<ZxingQrDecoder>());

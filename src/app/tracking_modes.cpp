@@ -8,6 +8,7 @@
 #include "display/roaming/ar_view_touch_controller.h"
 #include "platform/ar/anchor_input_listener.h"
 #include "platform/engine/scene.h"
+#include "platform/widgets/canvas.h"
 #include "scene/hello_ar_core.h"
 #include "store/geo_service.h"
 #include "tracking/dynamic_data_set_loader.h"
@@ -17,7 +18,6 @@
 #include "tracking/marker_scanner.h"
 #include "tracking/marker_service.h"
 #include "tracking/marker_tracker.h"
-#include "platform/widgets/canvas.h"
 
 namespace quor {
 namespace {

@@ -2,9 +2,8 @@
 #include "config/quor_client_handler.h"
 #include "display/content_entry_display.h"
 #include "platform/core/files.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/renderer.h"
-#include "platform/widgets/queries.h"
+#include "platform/engine/scene.h"
 #include "support/journey/main_scene_test.h"
 #include "tracking/marker_tracker.h"
 
@@ -33,7 +32,8 @@ protected:
     // The entry is loaded, on a marker in view, and nothing covers it.
     void AwaitContent(const std::string& name) {
         app->RunUntil(
-            [&] { return app->Shows(name) && ShowsModel() && !ui().busyPanel->gameObject().ActiveSelf(); }, name);
+            [&] { return app->Shows(name) && ShowsModel() && !ui().busyPanel->gameObject().ActiveSelf(); },
+            name);
         EXPECT_EQ(ui().CurrentState(), GUIState::MARKER_TRACKER_GUI);
     }
 
@@ -110,7 +110,8 @@ TEST_F(MarkerJourney, WallModeTipsTheContentUpAndOutlastsARestart) {
     Scan(Marker("harbour"));
     AwaitContent("Lighthouse");
     EXPECT_NEAR(Display().transform().Up().z, 1, 0.001);
-    EXPECT_NEAR(app->scene().Find("Marker Stage/ContentEntryDisplay/Pictures")->transform().Forward().y, -1, 0.001);
+    EXPECT_NEAR(app->scene().Find("Marker Stage/ContentEntryDisplay/Pictures")->transform().Forward().y, -1,
+                0.001);
     app->Tap("tableWallModeButton");
     EXPECT_FALSE(app->engine().preferences.HasKey("ANGLE_TOGGLE_STATE"));
 }
@@ -195,7 +196,8 @@ TEST_F(MarkerJourney, ADamagedDatasetIsSkippedAndEachGoodOneCountsFromOne) {
         {"xml": "demo-markers.xml", "dat": "demo-markers.dat"}, {"xml": "second.xml", "dat": "second.dat"}])");
     StartMain();
     EXPECT_EQ(log.Count("Failed to load dataset"), 1);
-    for (const char* name : {"1:DynamicImageTarget-harbour", "2:DynamicImageTarget-orbit", "1:DynamicImageTarget-orbit"})
+    for (const char* name :
+         {"1:DynamicImageTarget-harbour", "2:DynamicImageTarget-orbit", "1:DynamicImageTarget-orbit"})
         EXPECT_EQ(app->Find(name).scale, Vector3(10));
 }
 

@@ -1,14 +1,15 @@
 #include "config/quor_client_handler.h"
-#include "platform/ar/ar_session.h"
+#include "platform/device/location_service.h"
 #include "platform/engine/scene.h"
 #include "support/journey/main_scene_test.h"
 #include "ui/screens/archive/archive_gui.h"
+#include "ui/screens/archive/ce_context_menu_panel.h"
 
 namespace quor::test {
 namespace {
 
 constexpr const char* kDemoLocation = "52.52,13.405";
-constexpr const char* kSearchRoute = "GEOROUTE";
+constexpr const char* kSearchRoute = "/inrange/";
 constexpr const char* kEmptyNote = "No content available";
 
 class NearbyJourney : public MainSceneTest {
@@ -115,7 +116,7 @@ TEST_F(NearbyJourney, WithoutGroundPlanesAnEntryOpensInTheRoamingViewerAfterTheM
     EXPECT_FALSE(app->Shows(kEmptyNote));
 
     OpenContextMenu("Orrery");
-    EXPECT_FALSE(IsActive("refreshButton") && ui().ceContextMenuPanel->refreshButton->IsActiveAndEnabled());
+    EXPECT_FALSE(ui().ceContextMenuPanel->refreshButton->IsActiveAndEnabled());
     app->Tap("detailButton");
     app->Until("BYTES\n\nFour planets");
     GoBack();

@@ -26,6 +26,12 @@ void FfmpegCamera::SetSource(std::string next) {
     if (wasStarted) Start();
 }
 
+void FfmpegCamera::AimAtFloor(bool atFloor) {
+    if (atFloor == showsFloor || (atFloor && otherSource.empty())) return;
+    showsFloor = atFloor;
+    SetSource(std::exchange(otherSource, source));
+}
+
 void FfmpegCamera::Start() {
     if (std::exchange(started, true)) return;
     if (!Exists()) {

@@ -13,9 +13,10 @@ public:
     FfmpegCamera(std::string source, CameraOptics optics, bool lockstep);
     ~FfmpegCamera() override;
 
-    const std::string& Source() const { return source; }
     // Takes effect at once; a file plays from its beginning.
     void SetSource(std::string next);
+    // What it shows instead while it is aimed at the floor; empty for the same as always.
+    void SetFloorSource(std::string floor) { otherSource = std::move(floor); }
 
     bool Exists() const override { return !source.empty(); }
     const CameraOptics& Optics() const override { return optics; }
@@ -24,10 +25,13 @@ public:
     CameraFrame Frame(double gameTime) override;
     std::string Problem() const override;
     void SetTorch(bool) override {}
+    void AimAtFloor(bool atFloor) override;
     bool IsLockstep() const override;
 
 private:
     std::string source;
+    std::string otherSource;  // the floor's, or the usual one while the floor is shown
+    bool showsFloor = false;
     const CameraOptics optics;
     const bool lockstep;
     bool started = false;

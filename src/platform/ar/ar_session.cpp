@@ -80,6 +80,7 @@ void ArSession::RunCamera(bool run) {
 
 void ArSession::Update() {
     const Engine& engine = Engine::Current();
+    DeviceCamera().AimAtFloor(!AllEnabled<Anchor>(scene()).empty());
     RunCamera(cameraWanted && !engine.IsPaused());
     const CameraFrame frame = cameraRuns ? DeviceCamera().Frame(engine.Time().time) : CameraFrame{};
     const bool alive = cameraWanted && CameraProblem().empty();

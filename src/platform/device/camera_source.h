@@ -43,6 +43,8 @@ public:
 
     // Does nothing on a camera without a torch.
     virtual void SetTorch(bool on) = 0;
+    // Whether the app is looking for the floor. A person aims a real camera; a recorded one may do it itself.
+    virtual void AimAtFloor(bool /*atFloor*/) {}
 
     // True when the frames depend on game time alone. Whoever works on them in the background then
     // waits for the result, so that runs repeat.

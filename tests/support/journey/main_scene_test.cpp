@@ -67,6 +67,11 @@ void MainSceneTest::OpenArchive() {
         "the archive's list");
 }
 
+bool MainSceneTest::IsListed(const std::string& name) const {
+    const auto texts = ui().archiveGUI->contentList->GetComponentsInChildren<Text>(Inactive::Include);
+    return std::ranges::find(texts, name, &Text::GetText) != texts.end();
+}
+
 void MainSceneTest::ScrollTo(const std::string& name) {
     const GameObject& label = ListedText(*ui().archiveGUI, name).gameObject();
     ScrollView& view = Require(label.GetComponentInParent<ScrollView>());

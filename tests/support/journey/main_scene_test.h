@@ -27,6 +27,8 @@ protected:
 
     // From the main menu; waits for the list.
     void OpenArchive();
+    // Whether the archive lists that entry or group, in view or not.
+    bool IsListed(const std::string& name) const;
     // Scrolls the archive to the entry or group of that name.
     void ScrollTo(const std::string& name);
     // Of the listed entry with that name.
