@@ -2,14 +2,14 @@
 #include "platform/core/files.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene.h"
-#include "support/journey/main_scene_test.h"
+#include "support/journey/markerless_test.h"
 #include "ui/screens/archive/archive_gui.h"
 #include "ui/screens/archive/content_entry_list_item.h"
 
 namespace quor {
 namespace {
 
-class ArchiveJourney : public test::MainSceneTest {
+class ArchiveJourney : public test::MarkerlessTest {
 protected:
     const Transform& Eye() const { return Camera::Main(app->scene())->transform(); }
 

@@ -3,7 +3,7 @@
 
 #include "platform/engine/scene.h"
 #include "platform/widgets/queries.h"
-#include "support/journey/main_scene_test.h"
+#include "support/journey/markerless_test.h"
 #include "ui/screens/main_menu_gui.h"
 
 namespace quor {
@@ -14,7 +14,7 @@ struct Setting {
     int width, height;
 };
 
-class Look : public test::MainSceneTest, public testing::WithParamInterface<Setting> {
+class Look : public test::MarkerlessTest, public testing::WithParamInterface<Setting> {
 protected:
     void Inspect(const std::string& what) {
         Settle();

@@ -1,7 +1,7 @@
 #include "config/quor_client_handler.h"
 #include "display/content_entry_display.h"
 #include "display/roaming/roamview.h"
-#include "support/journey/main_scene_test.h"
+#include "support/journey/markerless_test.h"
 #include "ui/language/localization_service.h"
 
 namespace quor {
@@ -9,7 +9,7 @@ namespace {
 
 using enum GUIState;
 
-class ContentRouting : public test::MainSceneTest {
+class ContentRouting : public test::MarkerlessTest {
 protected:
     void StartWithData() {
         StartMain();

@@ -3,12 +3,12 @@
 #include "platform/ar/ar_session.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene.h"
-#include "support/journey/main_scene_test.h"
+#include "support/journey/markerless_test.h"
 
 namespace quor {
 namespace {
 
-using StartUp = test::MainSceneTest;
+using StartUp = test::MarkerlessTest;
 using testing::ElementsAre;
 
 std::vector<std::string> ActiveCameras(Scene& scene) {

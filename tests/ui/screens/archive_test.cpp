@@ -3,7 +3,7 @@
 #include "config/quor_client_handler.h"
 #include "platform/core/files.h"
 #include "store/quor_one_file_utils.h"
-#include "support/journey/main_scene_test.h"
+#include "support/journey/markerless_test.h"
 #include "ui/screens/archive/archive.h"
 #include "ui/screens/archive/archive_gui.h"
 #include "ui/screens/archive/content_entry_list_item.h"
@@ -14,7 +14,7 @@ namespace {
 using enum GUIState;
 
 // A project of its own, whose entries all show the demo's picture unless they name a file.
-class ArchiveScreen : public test::MainSceneTest {
+class ArchiveScreen : public test::MarkerlessTest {
 protected:
     ArchiveScreen() {
         for (const auto& file : std::filesystem::directory_iterator("demo/entries"))

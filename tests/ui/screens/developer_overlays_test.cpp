@@ -1,12 +1,12 @@
 #include "platform/engine/scene.h"
-#include "support/journey/main_scene_test.h"
+#include "support/journey/markerless_test.h"
 #include "ui/screens/developer/fps_display.h"
 #include "ui/screens/developer/tlog.h"
 
 namespace quor {
 namespace {
 
-using DeveloperOverlays = test::MainSceneTest;
+using DeveloperOverlays = test::MarkerlessTest;
 
 TEST_F(DeveloperOverlays, TheLogOpensCutsLongMessagesAndClears) {
     options.dev = true;

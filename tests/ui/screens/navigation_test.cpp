@@ -1,11 +1,11 @@
-#include "support/journey/main_scene_test.h"
+#include "support/journey/markerless_test.h"
 #include "ui/screens/marker_scanner_gui.h"
 
 namespace quor {
 namespace {
 
 using enum GUIState;
-using Navigation = test::MainSceneTest;
+using Navigation = test::MarkerlessTest;
 
 TEST_F(Navigation, BackLeadsToTheLastSourceThenToTheMainMenuThenOut) {
     const struct {
