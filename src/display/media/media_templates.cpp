@@ -7,6 +7,7 @@
 #include "display/media/video_frame.h"
 #include "display/media/video_view.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
 #include "platform/widgets/mask.h"
 #include "ui/panels/kit.h"
 #include "ui/panels/note_stack.h"
@@ -119,6 +120,15 @@ void BuildPdfViewer(GameObject& root) {
     const auto close = [&root] { root.Destroy(); };
     IconButton(AppBar(screen), "close").Named("closeButton").Get<Button>().onClick.Add(root, close);
     AddDocumentViewer(screen, root).failed.Add(root, close);
+}
+
+bool CloseTopPdfViewer(const Scene& scene) {
+    GameObject* top = nullptr;
+    for (GameObject* root : scene.Roots()) {
+        if (root->GetComponent<PdfViewer>()) top = root;
+    }
+    if (top) top->Destroy();
+    return top != nullptr;
 }
 
 void AddOverlayTemplates(Resources& resources) {

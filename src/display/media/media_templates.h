@@ -18,6 +18,8 @@ void BuildAudioView(GameObject& root);
 // A PdfViewer over the whole screen. Its close button, or a file that cannot be shown, destroys it.
 inline constexpr const char* kPdfViewerTemplateName = "PDFViewer";
 void BuildPdfViewer(GameObject& root);
+// For the back key: closes the one that lies on top. False when none is open.
+bool CloseTopPdfViewer(const Scene& scene);
 
 // Adds the templates that graphs ask for by name: the PDF viewer, the dialog and the note stack.
 void AddOverlayTemplates(Resources& resources);

@@ -1,5 +1,6 @@
 #include "ui/screens/ui_controller.h"
 
+#include "display/media/media_templates.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "scene/hello_ar_core.h"
@@ -133,7 +134,7 @@ void UIController::ShowNote(const std::string& title, const std::string& content
 
 void UIController::Update() {
     if (!helloARCore) return;
-    if (Engine::Current().input.BackPressed()) OnBackButton();
+    if (Engine::Current().input.BackPressed() && !CloseTopPdfViewer(scene())) OnBackButton();
     FollowEdgeSwipe();
 }
 
