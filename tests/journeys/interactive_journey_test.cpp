@@ -130,9 +130,11 @@ TEST_F(InteractiveJourney, ButtonsLoadAndUnloadAnotherPack) {
 }
 
 TEST_F(InteractiveJourney, ADialogChoosesATextureThatIsGoneAtTheNextShowing) {
-    // The lamp turns, so the pictures are compared on the tower alone.
-    const auto wall = [&](const std::string& name) {
-        return PixelAt(Shot(name), *app->Find("Tower").screen * 0.6f + *app->Find("Lantern").screen * 0.4f);
+    // The point lies on a red stripe from whichever side the camera looks.
+    const auto isStriped = [&](const std::string& name) {
+        const Vector2 point = *app->Find("Tower").screen * 0.6f + *app->Find("Lantern").screen * 0.4f;
+        const Color wall = PixelAt(Shot(name), point);
+        return wall.r > 2 * wall.g;
     };
     const auto choose = [&](const std::string& coat) {
         Press("Tower");
@@ -140,23 +142,23 @@ TEST_F(InteractiveJourney, ADialogChoosesATextureThatIsGoneAtTheNextShowing) {
         Press(coat);
     };
     Open("The painters");
-    const Color stripes = wall("painters");
+    EXPECT_TRUE(isStriped("painters"));
     choose("Northern lights");
-    EXPECT_NE(wall("painters-aurora"), stripes);
+    EXPECT_FALSE(isStriped("painters-aurora"));
     choose("Stripes");
-    EXPECT_EQ(wall("painters-stripes"), stripes);
+    EXPECT_TRUE(isStriped("painters-stripes"));
 
     choose("Northern lights");
     GoBack();
-    Settle();
     Show("The painters");
-    EXPECT_EQ(wall("painters-again"), stripes);
+    EXPECT_TRUE(isStriped("painters-again"));
     EXPECT_EQ(Failures(), "");
 }
 
 TEST_F(InteractiveJourney, AnAnimationIsPlayedPausedAndSought) {
     Open("Mission control");
     const auto height = [&] { return app->Find("Ship").position.y; };
+    app->Wait(2);  // for it to land
     const float pad = height();
     Press("Launch", 1);
     Press("Hold");

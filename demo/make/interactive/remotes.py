@@ -24,10 +24,14 @@ def mission_control():
     def play(after, speed):
         return after.then("AnimationPlay", animation="Launch", speed=speed, gameobject=rocket)
 
-    play(launch, 1)
+    def seek(after, seconds):
+        return after.then("AnimationSetTime", animation="Launch", time=seconds, gameobject=rocket)
+
+    # It begins by coming in to land, so that the camera is fitted to the whole flight.
+    play(launch | seek(graph.start(), 2.5), 1)
     hold.then("AnimationPause", animation="Launch", gameobject=rocket)
-    play(summit, 0).then("AnimationSetTime", animation="Launch", time=2.5, gameobject=rocket)
-    play(land, 0).then("AnimationSetTime", animation="Launch", time=0, gameobject=rocket)
+    seek(play(summit, 0), 2.5)
+    seek(play(land, 0), 0)
     write_entry("mission-control", "Mission control", "Launch the rocket, hold it in flight, or jump to its summit.",
                 model("rocket.glb", "Rocket", graph), buttons)
 
