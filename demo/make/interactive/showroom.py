@@ -52,6 +52,7 @@ def make():
     # A swipe to the left lies on both sides of the angle at which the directions begin anew.
     changed = step_on(swipe(0), 1) | step_on(swipe(180) | swipe(-180), -1)
     changed.then("Note", message=current(names))
+    filled.then("Note", message="Swipe right or left")
     # Also at the start, since the material keeps its shader from the last visit.
     (filled | changed).then("SetMaterialShader", material=material("Glaze"), shader=current(shaders))
 

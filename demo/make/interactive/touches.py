@@ -13,6 +13,7 @@ def wind_up_car():
     degrees = graph.calculate(graph.add("SystemValues.DeltaTime").out("deltatime"), "MULTIPLY", 120)
     turn = graph.add("Functions.NumbersToVector3", x=0, y=degrees, z=0)
     frame.then("Rotate", gameobject=frame.out("gameobject"), rotation=turn.out("vector3"))
+    graph.start().then("Note", message="Tap the car to turn it")
     write_entry("wind-up-car", "Wind-up car", "Tap the car to turn it. Press and hold to turn it back.",
                 model("toy-car.glb", "ToyCar", graph))
 
@@ -25,6 +26,7 @@ def painters():
     picture = lights.then("LoadTextureFromImageAssetPack", assetpack="aurora")
     picture.then("SetMaterialTexture", material=wall, texture=picture.out("texture"))
     stripes.then("SetMaterialTexture", material=wall, texture=texture("Bricks"))
+    graph.start().then("Note", message="Tap the tower")
     write_entry("painters", "The painters", "Tap the tower and choose its new coat.",
                 model("lighthouse.glb", "Lighthouse", graph), {"_id": "aurora", "type": "IMAGE", "file": "aurora.jpg"})
 
