@@ -1,6 +1,8 @@
 #include "app/main_scene.h"
 
+#include "app/features/features.h"
 #include "app/main_interface.h"
+#include "app/palette.h"
 #include "app/roaming_viewer.h"
 #include "app/thumbnail_rig.h"
 #include "app/tracking_modes.h"
@@ -73,7 +75,9 @@ void BuildMainScene(Scene& scene, const Options& options) {
 
     root.archive = BuildArchive(scene);
     BuildTrackingModes(root);
-    BuildMainInterface(scene, options);
+    UIController& ui = BuildMainInterface(scene, options);
+    root.featureService = BuildFeatures(root, ui, roaming.turntable, options);
+    ApplyPalette(scene);
 }
 
 }  // namespace quor

@@ -84,6 +84,12 @@ void Declare(CLI::App& parser, Options& options) {
     parser.add_flag("--preload", options.preload, "Download all content at the start, not when it is opened");
     text("--trial-host", "URL", "The CMS for logging in and registering", options.trialHost);
     text("--trial-cms", "URL", "The web address of that CMS for its users", options.trialCms);
+    text("--social-website", "URL", "A link in the side menu; empty for none", options.social.website);
+    text("--social-community", "URL", "Another one", options.social.community);
+    text("--social-videos", "URL", "Another one", options.social.videos);
+    parser.add_option("--unlock-logo-taps", options.unlockLogoTaps,
+                      "Taps on the logo for the hidden unlock (5)");
+    parser.add_option("--unlock-title-taps", options.unlockTitleTaps, "Taps on the app's name for it (3)");
 }
 
 }  // namespace

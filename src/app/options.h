@@ -7,6 +7,15 @@
 
 namespace quor {
 
+// The links at the foot of the side menu; an empty one has no button.
+struct SocialLinks {
+    std::string website = "https://example.org/quor";
+    std::string community = "https://example.org/quor/community";
+    std::string videos = "https://example.org/quor/videos";
+
+    bool Any() const { return !website.empty() || !community.empty() || !videos.empty(); }
+};
+
 // How the app is started, and the device that it is to see.
 struct Options {
     std::string dataDir;
@@ -27,6 +36,9 @@ struct Options {
     bool preload = false;  // download all content at the start
     std::string trialHost;
     std::string trialCms;
+    SocialLinks social;
+    int unlockLogoTaps = 5;  // of the hidden unlock; 0 switches it off
+    int unlockTitleTaps = 3;
 };
 
 // Who runs the app. A user's own settings file and language count only for the user.

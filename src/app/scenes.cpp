@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/entry/entry_scenes.h"
 #include "app/main_scene.h"
 #include "display/media/media_templates.h"
 #include "platform/engine/engine.h"
@@ -11,7 +12,8 @@ namespace quor {
 void AddScenes(Engine& engine, const Options& options) {
     described::RegisterDescribedUI();
     AddOverlayTemplates(engine.resources);
-    engine.AddScene(kIntroScene, [&engine](Scene&) { engine.LoadScene(kMainScene); });
+    engine.AddScene(kIntroScene, BuildIntroScene);
+    engine.AddScene(kLoginScene, [&options](Scene& scene) { BuildLoginScene(scene, options); });
     engine.AddScene(kMainScene, [&options](Scene& scene) { BuildMainScene(scene, options); });
 }
 

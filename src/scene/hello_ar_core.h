@@ -12,6 +12,7 @@ namespace quor {
 class ArCamera;
 class Archive;
 class ArSession;
+class FeatureService;
 class GroundplaneTracker;
 class LocationScanner;
 class MarkerScanner;
@@ -72,6 +73,7 @@ public:
     Handle<GroundplaneTracker> groundplaneTracker;
     Handle<Archive> archive;
     Handle<Roamview> roamview;
+    Handle<FeatureService> featureService;  // started by the scene's set-up
 
     Handle<UIController> uiController;  // found by the start-up
     bool currentFlashState = false;

@@ -61,10 +61,10 @@ MainMenuGUI& BuildMainMenuScreen(Node canvas, const std::string& trialCmsHost) {
     LinkCard(page, "add_to_photos", "TRIAL_MARKERS", "TRIAL_MARKERS_TEXT")
         .As("trialMarkersLinkButton", gui.trialMarkersLinkButton)
         ->SetActive(!trialCmsHost.empty());
-    Column(Column(page, kSpaceM).Named("News"), kSpaceM).As("newsListContent", gui.newsListContent);
     Localized(page, "", kCaption, kTextMuted)
         .Align(anchor::kCenter)
         .As("currentProjectLabel", gui.currentProjectLabel);
+    Column(page).As("newsListContent", gui.newsListContent);
 
     WelcomePanel(screen, gui);
     return gui;

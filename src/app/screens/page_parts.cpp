@@ -1,5 +1,6 @@
 #include "app/screens/page_parts.h"
 
+#include "app/palette.h"
 #include "app/screens/list_items.h"
 
 namespace quor {
@@ -18,8 +19,8 @@ void ViewerChoice(Node menu, std::string icon, std::string id, const std::string
 
 Node Logo(Node parent, float side) {
     const Node logo = Box(parent).Named("Logo").Size(side).Background(kAccent, side * 0.3f);
-    Symbol(logo, "view_in_ar", kOnAccent, side * 0.62f);
-    return logo;
+    Branded(Symbol(logo, "view_in_ar", kOnAccent, side * 0.62f), CIStyles::ICON_DARK);
+    return Branded(logo, CIStyles::BUTTON_LIGHT);
 }
 
 Node PageBar(Node screen, ScreenGUI& gui, std::string titleId) {

@@ -25,6 +25,9 @@ GroundPlaneTrackerGUI& BuildGroundPlaneScreen(kit::Node canvas);
 RoamviewGUI& BuildRoamviewScreen(kit::Node canvas);
 
 SideMenuPanel& BuildSideMenu(kit::Node canvas);
+// One of its entries, and a line between them.
+kit::Node SideMenuEntry(kit::Node list, std::string icon, std::string id);
+GameObject& BuildSideMenuLine(GameObject& list);
 CEContextMenuPanel& BuildContextMenu(kit::Node canvas);
 void BuildDeveloperLog(kit::Node canvas);
 

@@ -11,28 +11,35 @@ namespace {
 
 constexpr float kDrawerWidth = 288;
 
-Node Entry(Node list, std::string icon, std::string id) {
-    return ListRow(list, std::move(icon), std::move(id)).Height(kTouchTarget);
-}
-
 void Entries(Node list, SideMenuPanel& menu) {
-    Entry(list, "home", "MAIN_MENU").As("mainMenuButton", menu.mainMenuButton);
-    Entry(list, "center_focus_strong", "MARKER_SCANNER").As("markerScannerButton", menu.markerScannerButton);
+    SideMenuEntry(list, "home", "MAIN_MENU").As("mainMenuButton", menu.mainMenuButton);
+    SideMenuEntry(list, "center_focus_strong", "MARKER_SCANNER")
+        .As("markerScannerButton", menu.markerScannerButton);
     // It has no action: nearby content is a filter of the archive.
-    Entry(list, "near_me", "NEARBY").As("locationScannerButton", menu.locationScannerButton).Hidden();
-    Entry(list, "collections", "ARCHIVE").As("archiveButton", menu.archiveButton);
-    Entry(list, "language", "LANGUAGE").As("languageButton", menu.languageButton);
-    Entry(list, "help_outline", "HELP").As("helpButton", menu.helpButton);
-    Divider(Column(list).Padding({kSpaceL, kSpaceS}));
-    Entry(list, "gavel", "TERMS_OF_SERVICE").As("termsButton", menu.termsButton);
-    Entry(list, "lock_outline", "PRIVACY_POLICY").As("privacyButton", menu.privacyButton);
-    Entry(list, "info_outline", "IMPRINT").As("imprintButton", menu.imprintButton);
-    Divider(Column(list).Padding({kSpaceL, kSpaceS}));
-    Entry(list, "account_circle", "ACCOUNT").As("accountButton", menu.accountButton);
-    Entry(list, "power_settings_new", "QUIT").As("quitButton", menu.quitButton);
+    SideMenuEntry(list, "near_me", "NEARBY").As("locationScannerButton", menu.locationScannerButton).Hidden();
+    SideMenuEntry(list, "collections", "ARCHIVE").As("archiveButton", menu.archiveButton);
+    SideMenuEntry(list, "language", "LANGUAGE").As("languageButton", menu.languageButton);
+    SideMenuEntry(list, "help_outline", "HELP").As("helpButton", menu.helpButton);
+    BuildSideMenuLine(list);
+    SideMenuEntry(list, "gavel", "TERMS_OF_SERVICE").As("termsButton", menu.termsButton);
+    SideMenuEntry(list, "lock_outline", "PRIVACY_POLICY").As("privacyButton", menu.privacyButton);
+    SideMenuEntry(list, "info_outline", "IMPRINT").As("imprintButton", menu.imprintButton);
+    BuildSideMenuLine(list);
+    SideMenuEntry(list, "account_circle", "ACCOUNT").As("accountButton", menu.accountButton);
+    SideMenuEntry(list, "power_settings_new", "QUIT").As("quitButton", menu.quitButton);
 }
 
 }  // namespace
+
+Node SideMenuEntry(Node list, std::string icon, std::string id) {
+    return ListRow(list, std::move(icon), std::move(id)).Height(kTouchTarget);
+}
+
+GameObject& BuildSideMenuLine(GameObject& list) {
+    const Node line = Column(list).Padding({kSpaceL, kSpaceXS});
+    Divider(line);
+    return line;
+}
 
 SideMenuPanel& BuildSideMenu(Node canvas) {
     const Node panel = Box(canvas).Named("SideMenuPanel");
@@ -45,7 +52,7 @@ SideMenuPanel& BuildSideMenu(Node canvas) {
     menu.selection->SetPivot(anchor::kLeft);
     menu.selection->SetSizeDelta({kDrawerWidth, 0});
 
-    const Node head = Row(drawer, kSpaceM).Padding({kSpaceXL, kSpaceXL, kSpaceXL, kSpaceM});
+    const Node head = Row(drawer, kSpaceM).Padding({kSpaceXL, kSpaceL, kSpaceXL, kSpaceS});
     Logo(head, kTouchTarget);
     const Node names = Column(head).Grow();
     Localized(names, "APP_NAME", kHeadline);
