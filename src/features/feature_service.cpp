@@ -5,6 +5,7 @@
 #include "features/legal/legal_controller.h"
 #include "features/news/news_controller.h"
 #include "features/puzzles/puzzle_controller.h"
+#include "features/puzzles/puzzle_gui.h"
 #include "scene/hello_ar_core.h"
 
 namespace quor {
@@ -15,6 +16,13 @@ void FeatureService::Init(HelloARCore& helloARCore) {
     if (legalController) legalController->Init(helloARCore);
     if (newsController) newsController->Init(*helloARCore.quorClientHandler);
     if (cheatController) cheatController->Init(helloARCore);
+}
+
+bool FeatureService::ClosePanel() const {
+    PuzzleGUI& puzzleGUI = *puzzleController->puzzleGUI;
+    if (!puzzleGUI.puzzlePanelBlocker->gameObject().ActiveInHierarchy()) return false;
+    puzzleGUI.HidePanel();
+    return true;
 }
 
 }  // namespace quor

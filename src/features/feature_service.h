@@ -17,6 +17,8 @@ class FeatureService final : public Component {
 public:
     // Starts all but the social-media buttons. The root's client handler must be initialised.
     void Init(HelloARCore& helloARCore);
+    // For the back key: closes the puzzle panel. False when it is not open.
+    bool ClosePanel() const;
 
     Handle<PuzzleController> puzzleController;
     Handle<LegalController> legalController;

@@ -55,6 +55,10 @@ TEST_F(FeaturesJourney, SolvesAPuzzleAcrossARestart) {
     EXPECT_FALSE(app->Shows("Puzzle solved!"));
     EXPECT_TRUE(IsActive("menuNotificationIcon"));
     Navigate("Puzzle");
+    GoBack();
+    EXPECT_FALSE(app->Shows("Puzzle solved!"));
+    EXPECT_EQ(ui().CurrentState(), GUIState::ROAM_VIEW_GUI);
+    Navigate("Puzzle");
     app->Tap("OK");
     EXPECT_FALSE(app->Shows("Puzzle solved!"));
     EXPECT_FALSE(IsActive("menuNotificationIcon"));

@@ -1,6 +1,7 @@
 #include "ui/screens/ui_controller.h"
 
 #include "display/media/media_templates.h"
+#include "features/feature_service.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "scene/hello_ar_core.h"
@@ -112,6 +113,7 @@ void UIController::OnBackButton() {
     if (IsShown(*sideMenuPanel)) return HideSideMenu();
     if (IsShown(*ceContextMenuPanel)) return ceContextMenuPanel->Hide(BlendMode::BLEND);
     if (IsShown(*popupPanel)) return popupPanel->OnBackbutton();
+    if (helloARCore->featureService && helloARCore->featureService->ClosePanel()) return;
     if (currentGUIState == MAIN_MENU_GUI) {
         LogInfo("quitting app...");
         return Engine::Current().Quit();
