@@ -1,5 +1,7 @@
 #include "app/windowed_app.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,8 +64,21 @@ private:
     pid_t server = 0;
 };
 
+// The GL driver that the window loads is unloaded with it, before the leak checker runs, which then cannot
+// name the driver's own leaks to pass over them. Pinned, the driver stays loaded until the process ends.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (*info->dlpi_name != 0) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 class WindowedAppTest : public testing::Test {
 protected:
+    WindowedAppTest() { KeepLoadedLibraries(); }
+
     // Lets xdotool act on the window, in which y runs down, and runs frames until that has had its effect.
     void Act(const std::string& actions, const std::function<bool()>& done) {
         const std::string command = "xdotool search --name '^Quor$' " + actions;
