@@ -79,12 +79,53 @@ TEST_P(Look, EveryScreenIsTranslatedAndLargeEnoughToTouch) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Look,
-                         testing::Values(Setting{"phone_en", "en-US", 540, 960},
-                                         Setting{"phone_de", "de-DE", 540, 960},
-                                         Setting{"tall_de", "de-DE", 1080, 2340},
-                                         Setting{"tablet_en", "en-US", 1280, 800}),
-                         [](const auto& setting) { return setting.param.name; });
+TEST_P(Look, EveryKindOfContentIsTranslatedAndLargeEnoughToTouch) {
+    options.locale = GetParam().locale;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.preload = true;
+    StartMain();
+    app->RunUntil([&] { return app->engine().loop.PendingWork() == 0 && !IsActive("BusyPanel"); },
+                  "the preloading");
+    OpenArchive();
+    OpenContextMenu("Lighthouse");
+    app->Tap("detailButton");
+    Inspect("details");
+    GoBack();
+    const auto show = [&](const std::string& group, const std::string& entry, const std::string& what) {
+        ScrollTo(group);
+        app->Tap(group);
+        Settle();
+        Play(entry);
+        Inspect(what);
+    };
+    show("Media", "Aurora", "image");
+    GoBack();
+    show("Media", "Orbits", "video");
+    app->Tap("m_PlayButton");
+    app->Wait(1);
+    Inspect("video-playing");
+    GoBack();
+    show("Media", "Lullaby", "audio");
+    GoBack();
+    show("Media", "Night Sky Guide", "pdf");
+    GoBack();
+    show("Interactive", "Star Quiz", "described-ui");
+    GoBack();
+    show("Interactive", "Showroom", "note");
+    GoBack();
+    show("Interactive", "The painters", "painters");
+    app->Tap("Tower");
+    Inspect("dialog");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Look,
+    testing::Values(Setting{"phone_en", "en-US", 540, 960}, Setting{"phone_de", "de-DE", 540, 960},
+                    Setting{"tall_en", "en-US", 1080, 2340}, Setting{"tall_de", "de-DE", 1080, 2340},
+                    Setting{"tablet_en", "en-US", 1280, 800}, Setting{"tablet_de", "de-DE", 1280, 800}),
+    [](const auto& setting) { return setting.param.name; });
 
 }  // namespace
 }  // namespace quor
