@@ -108,6 +108,10 @@ TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
     Act("mouseup 3", [&] { return touches.empty(); });
     EXPECT_FALSE(log.Take("Tapped cube")) << "two fingers are no tap";
 
+    // Without a window manager, hiding the window is what minimising it comes to.
+    Act("windowunmap", [&] { return engine.IsPaused(); });
+    Act("windowmap --sync windowfocus --sync", [&] { return !engine.IsPaused(); });
+
     Act("windowsize 600 300", [&] { return engine.device.screen.Size() == Vector2(600, 300); });
     Act("key --window 0 Escape", [&] { return !running; });
 }
