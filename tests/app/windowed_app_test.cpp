@@ -11,6 +11,9 @@
 #include <future>
 
 #include <gtest/gtest.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "drive/log_watch.h"
 #include "platform/core/errors.h"
@@ -95,7 +98,17 @@ protected:
     VirtualDisplay display;
     WindowedApp app{{.dataDir = folder.Path(), .width = 800, .height = 1200}, AddPlayground};
     Engine& engine = Engine::Current();
-    bool running = app.RunFrame();
+    bool running = FirstFrame();
+
+private:
+    // The software driver behind the virtual display keeps a little of what it sets up for the first
+    // picture, and it is unloaded before the leak checker could name it.
+    bool FirstFrame() {
+#if __has_feature(address_sanitizer)
+        __lsan::ScopedDisabler unchecked;
+#endif
+        return app.RunFrame();
+    }
 };
 
 TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
@@ -122,6 +135,10 @@ TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
         [&] { return touches.size() == 2 && touches[0].position.y == 150 && touches[1].position.y == 150; });
     Act("mouseup 3", [&] { return touches.empty(); });
     EXPECT_FALSE(log.Take("Tapped cube")) << "two fingers are no tap";
+
+    // Without a window manager, hiding the window is what minimising it comes to.
+    Act("windowunmap", [&] { return engine.IsPaused(); });
+    Act("windowmap --sync windowfocus --sync", [&] { return !engine.IsPaused(); });
 
     Act("windowsize 600 300", [&] { return engine.device.screen.Size() == Vector2(600, 300); });
     Act("key --window 0 Escape", [&] { return !running; });
