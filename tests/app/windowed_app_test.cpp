@@ -11,9 +11,6 @@
 #include <future>
 
 #include <gtest/gtest.h>
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "drive/log_watch.h"
 #include "platform/core/errors.h"
@@ -80,6 +77,7 @@ void KeepLoadedLibraries() {
 
 class WindowedAppTest : public testing::Test {
 protected:
+    // Runs after the members, once the window has loaded its driver.
     WindowedAppTest() { KeepLoadedLibraries(); }
 
     // Lets xdotool act on the window, in which y runs down, and runs frames until that has had its effect.
@@ -98,17 +96,7 @@ protected:
     VirtualDisplay display;
     WindowedApp app{{.dataDir = folder.Path(), .width = 800, .height = 1200}, AddPlayground};
     Engine& engine = Engine::Current();
-    bool running = FirstFrame();
-
-private:
-    // The software driver behind the virtual display keeps a little of what it sets up for the first
-    // picture, and it is unloaded before the leak checker could name it.
-    bool FirstFrame() {
-#if __has_feature(address_sanitizer)
-        __lsan::ScopedDisabler unchecked;
-#endif
-        return app.RunFrame();
-    }
+    bool running = app.RunFrame();
 };
 
 TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
