@@ -1,8 +1,11 @@
 // Walks over every screen and panel of the main scene. With QUOR_SHOTS it leaves their pictures.
 #include <regex>
 
+#include "features/feature_service.h"
+#include "features/puzzles/puzzle_controller.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/queries.h"
+#include "scene/hello_ar_core.h"
 #include "support/journey/markerless_test.h"
 #include "ui/screens/main_menu_gui.h"
 
@@ -118,6 +121,45 @@ TEST_P(Look, EveryKindOfContentIsTranslatedAndLargeEnoughToTouch) {
     app->Tap("Tower");
     Inspect("dialog");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_P(Look, TheWaysInAndTheFeaturesToo) {
+    options.locale = GetParam().locale;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.trialCms = cms.Url();
+    Start();
+    app->Wait(1.5);  // the intro fades in
+    for (const char* page : {"intro-1", "intro-2", "intro-3"}) {
+        Inspect(page);
+        app->Tap("nextButton");
+    }
+    Inspect("intro-4");
+    app->Tap("nextButton");
+
+    app->RunUntil([&] { return app->scene().Name() == "MainScene"; }, "the main scene");
+    Navigate("accountButton");
+    Inspect("onboarding");
+    app->Tap("showLoginButton");
+    app->Tap("loginButton");
+    Inspect("login");
+    GoBack();
+    app->Tap("showRegisterButton");
+    app->Tap("registerButton");
+    Inspect("registration");
+    GoBack();
+    app->Tap("scanButton");
+    Inspect("scan");
+    GoBack();
+    app->Tap("demoButton");
+
+    app->RunUntil([&] { return app->scene().Name() == "MainScene"; }, "the main scene again");
+    app->RunUntil([&] { return app->engine().loop.PendingWork() == 0; }, "the features' requests");
+    root().onContentLoadedEvent("night-sky-guide");
+    Inspect("puzzle-badge");
+    app->Wait(3);
+    root().featureService->puzzleController->OnPuzzleButtonClicked();
+    Inspect("puzzle-panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(
