@@ -1,6 +1,9 @@
 // A content entry as the CMS sends it, whose root pack's graphs are then attached to a small scene and
 // run: frames, a tap on the object in the middle, a swipe, the entry's name as a message on the bus,
-// the back key, and the pack unloaded.
+// the back key, and the pack unloaded. A line "---" may follow the entry, and then the definitions file
+// of the sub-graphs that its graphs instantiate.
+#include <fstream>
+
 #include "behaviour/behaviour_messaging_system.h"
 #include "behaviour/variables/global_variable.h"
 #include "fuzz/support/fuzz_input.h"
@@ -26,8 +29,14 @@ public:
         AddMesh(root.CreateChild("toy").CreateChild("cube"), Mesh::Cube(), nullptr);
     }
 
-    void Run(std::string_view json) {
-        const auto read = FromJson<ContentEntryPtr>(json);
+    void Run(std::string_view input) {
+        const std::size_t split = std::min(input.find("\n---\n"), input.size());
+        if (split < input.size()) {
+            const std::string_view definitions = input.substr(split + 5);
+            std::ofstream(dataFolder / "behaviourDefinitions.json", std::ios::binary)
+                .write(definitions.data(), static_cast<std::streamsize>(definitions.size()));
+        }
+        const auto read = FromJson<ContentEntryPtr>(input.substr(0, split));
         if (!read) return;
         DataExtensions::InjectDependencies(*read);
         const AssetPackPtr pack = AssetService::GetRootAssetPack(read);
