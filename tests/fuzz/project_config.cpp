@@ -21,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kPassPhrase = "fuzz";
     const std::string plain = ProjectConfig::Decrypt(ProjectConfig::Encrypt(input, kPassPhrase), kPassPhrase);
     if (plain != input) throw Error("The configuration did not survive its cipher");
+    // Once written, a configuration reads back the same (writing replaces broken UTF-8 with U+FFFD).
     if (const auto config = FromJson<std::optional<ProjectConfig>>(plain)) {
-        if (FromJson<std::optional<ProjectConfig>>(ToJson(*config)) != config)
+        const std::string written = ToJson(*config);
+        if (ToJson(FromJson<std::optional<ProjectConfig>>(written)) != written)
             throw Error("The configuration did not survive its JSON form");
     }
     return 0;
