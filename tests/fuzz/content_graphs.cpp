@@ -1,10 +1,12 @@
 // A content entry as the CMS sends it, whose root pack's graphs are then attached to a small scene and
 // run: frames, a tap on the object in the middle, a swipe, the entry's name as a message on the bus,
-// the back key, and the pack unloaded. A line "---" may follow the entry, and then the definitions file
-// of the sub-graphs that its graphs instantiate.
+// the back key, and the pack unloaded. Graphs may load the entry's other packs, which come a frame later
+// as empty objects with graphs of their own. A line "---" may follow the entry, and then the definitions
+// file of the sub-graphs that its graphs instantiate.
 #include <fstream>
 
 #include "behaviour/behaviour_messaging_system.h"
+#include "behaviour/references/asset_pack_reference.h"
 #include "behaviour/variables/global_variable.h"
 #include "fuzz/support/fuzz_input.h"
 #include "platform/engine/camera.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/widgets/event_system.h"
 #include "store/asset_service.h"
+#include "store/quor_one_file_utils.h"
 #include "support/graphs/graph_test.h"
 #include "util/json/json_serializer.h"
 
@@ -20,13 +23,15 @@ namespace {
 
 constexpr Vector2 kMiddle{270, 480};
 
-// "/toy/cube" fills the middle of the screen.
+// The packs lie below `root`, which stays. In the first, "/toy/cube" fills the middle of the screen.
 class ContentGraphs final : public test::GraphTest {
 public:
     ContentGraphs() {
         scene().CreateObject("EventSystem").AddComponent<EventSystem>();
         scene().CreateObject("Camera").AddComponent<Camera>().transform().SetPosition({0, 0, -5});
-        AddMesh(root.CreateChild("toy").CreateChild("cube"), Mesh::Cube(), nullptr);
+        QuorOneFileUtils::ConfigureFilePath(dataFolder / "project/");
+        client.assets = std::make_shared<AssetService>("", "project", "key", false, dataFolder / "project/",
+                                                       DownloadProgressHandler());
     }
 
     void Run(std::string_view input) {
@@ -43,7 +48,9 @@ public:
         if (!pack) return;
         entry = read;
         behaviour::GlobalVariable::SetVariableDatas(entry->behaviourVariables);
-        Attach(*pack, root);
+        GameObject& shown = root.CreateChild("pack");
+        AddMesh(shown.CreateChild("toy").CreateChild("cube"), Mesh::Cube(), nullptr);
+        container = Start(shown, *pack);
         Frames(3);
         Touch(TouchPhase::Began, kMiddle);
         Touch(TouchPhase::Ended, kMiddle);
@@ -59,6 +66,29 @@ public:
 
 private:
     void TestBody() override {}
+
+    // As the display does it, but for the view of the pack's file.
+    BehaviourContainer& Start(GameObject& object, const AssetPack& pack) {
+        auto& added = object.AddComponent<BehaviourContainer>();
+        added.quorClient = client;
+        added.messagingSystem = bus;
+        added.OnLoad = [this](AssetPackType, AssetPackPtr loaded, AssetPtr) {
+            return Load(std::move(loaded));
+        };
+        added.OnUnLoad = [](const BehaviourContainer::PackReference& loaded) {
+            LogErrorsOf([&] { Require(loaded).GetRootGameObject().Destroy(); });
+        };
+        added.InitializeRootAssetPackBehaviours(object, pack,
+                                                std::make_shared<behaviour::AssetPackReference>(&object));
+        return added;
+    }
+
+    Task<BehaviourContainer::PackReference> Load(AssetPackPtr pack) {
+        co_await NextFrame();
+        GameObject& shown = root.CreateChild(Require(pack)._id);
+        Start(shown, *pack);
+        co_return std::make_shared<behaviour::AssetPackReference>(&shown);
+    }
 
     void Touch(TouchPhase phase, Vector2 point) {
         engine.input.QueueTouch(0, phase, point);
