@@ -1,17 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "behaviour/bound_call.h"
 #include "behaviour/forward.h"
 #include "behaviour/value.h"
 #include "platform/core/task.h"
 
 namespace quor::behaviour {
 
-using Getter = std::function<Task<Value>()>;
-using Setter = std::function<void(Value)>;
+using Getter = BoundCall<Task<Value>()>;
+using Setter = BoundCall<void(Value)>;
 
 // A pull whose result must be of `type`; awaiting it gives what Value::As<T> gives. Pull<Value> gives
 // the Value itself, unchecked when there is no type.
