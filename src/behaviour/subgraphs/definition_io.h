@@ -25,7 +25,7 @@ private:
 // Hands a value out, without checking its type.
 class GenericBehaviourOutput : public BaseBehaviour {
 public:
-    Task<Value> GetValue() const { return in.Socket().GetValue(); }
+    Pending Request() const { return in.Socket().Request(); }
 
 protected:
     explicit GenericBehaviourOutput(Type type) : in(this, {"in", type}) {}
