@@ -69,8 +69,17 @@ struct [[nodiscard]] Pull {
         }
     }
 
+    // Hands on what awaiting gives, as a Value; without a coroutine when it is ready.
+    Pending Forward() && {
+        if (await_ready()) return Value(await_resume());
+        return ForwardLater(std::move(*this));
+    }
+
     Pending pending;
     Type type;
+
+private:
+    static Task<Value> ForwardLater(Pull pull) { co_return co_await pull; }
 };
 
 // An output socket. One that is by reference, "OutReference" in JSON, can also be written to.
