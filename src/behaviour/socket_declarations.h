@@ -113,7 +113,7 @@ public:
               if constexpr (std::same_as<Result, Task<Value>> || std::same_as<Result, Pending>) {
                   return Call(module, compute);
               } else {
-                  return Value(Call(module, compute));
+                  return Call(module, compute);
               }
           }) {}
 

@@ -29,7 +29,19 @@ public:
     Value(std::nullopt_t) {}
     template <Plain T>
     Value(T value) : type(TypeOf<T>()) {
-        std::memcpy(plain, &value, sizeof value);
+        // Written in one piece, since copies read it in one: a read of what was just written in parts
+        // waits until they have all reached the cache, and values are copied soon after they are made.
+        if constexpr (std::same_as<T, bool>) {
+            using Whole = char __attribute__((vector_size(sizeof plain)));
+            Whole whole{};
+            whole[0] = value;
+            std::memcpy(plain, &whole, sizeof whole);
+        } else {
+            using Whole = float __attribute__((vector_size(sizeof plain)));
+            Whole whole{};
+            std::memcpy(&whole, &value, sizeof value);
+            std::memcpy(plain, &whole, sizeof whole);
+        }
     }
     Value(std::string text) : Value(std::make_shared<std::string>(std::move(text))) {}
     Value(const char* text) : Value(std::string(text)) {}
@@ -87,8 +99,8 @@ public:
 private:
     void CheckMismatch(Type wanted) const;
 
+    alignas(sizeof(Vector4)) std::byte plain[sizeof(Vector4)]{};
     Type type = nullptr;
-    alignas(float) std::byte plain[sizeof(Vector4)]{};
     std::shared_ptr<void> object;
 };
 

@@ -50,10 +50,10 @@ void OutValue::Members(json::MemberTable& member) {
     member("valueType", valueType);
 }
 
-InValue::InValue() : inputID(NewGuid()), defaultValue("") {}
+InValue::InValue() : defaultValue(""), inputID(NewGuid()) {}
 
 InValue::InValue(std::string id, Type type, Value value, bool byReference)
-    : inputID(std::move(id)), defaultValue(std::move(value)), valueType(type), byReference(byReference) {
+    : valueType(type), defaultValue(std::move(value)), byReference(byReference), inputID(std::move(id)) {
     if (defaultValue && defaultValue.GetType() != type)
         ThrowWrongValue("InValue", type, defaultValue.GetType());
 }

@@ -15,7 +15,10 @@ namespace quor::behaviour {
 // values are there at once, and then neither a coroutine nor a copy is made before the value is taken.
 class [[nodiscard]] Pending {
 public:
-    Pending(Value value) : value(std::move(value)) {}
+    // Made in place from anything that makes a Value.
+    template <class Made>
+        requires std::constructible_from<Value, Made&&>
+    Pending(Made&& made) : value(std::forward<Made>(made)) {}
     Pending(Task<Value> task) : task(std::move(task)) {}
     // A value that stays where it is until it is taken, as a variable's or a default does. So take it
     // before anything else runs, as `co_await` does.
@@ -87,7 +90,7 @@ class OutValue {
 public:
     OutValue();
     OutValue(std::string id, Type type, bool byReference = false)
-        : outputID(std::move(id)), valueType(type), byReference(byReference) {}
+        : valueType(type), byReference(byReference), outputID(std::move(id)) {}
 
     void LinkGetter(Getter function) {
         getter = std::move(function);
@@ -111,18 +114,24 @@ public:
 
     void Members(json::MemberTable& member);
 
-    std::string outputID;
-    Type valueType = nullptr;
-    bool byReference = false;
-
 private:
     Pending Compute();
     [[noreturn]] void ThrowWrongRequest(Type requested) const;
 
-    bool computing = false;
+    // What a pull reads comes first, in one cache line.
     const Value* held = nullptr;
     Getter getter;
+
+public:
+    Type valueType = nullptr;
+    bool byReference = false;
+
+private:
+    bool computing = false;
     Setter setter;
+
+public:
+    std::string outputID;
 };
 
 // An input socket, which holds the value edge. One that is by reference, "InReference" in JSON, can
@@ -149,17 +158,19 @@ public:
 
     void Members(json::MemberTable& member);
 
-    std::string inputID;
-    Value defaultValue;
-    Type valueType = nullptr;
-    std::string targetBehaviourID;
-    std::string targetOutputID;
-    bool byReference = false;
-
 private:
     [[noreturn]] void ThrowWrongRequest(Type requested) const;
 
+    // What a pull reads comes first, in one cache line.
     OutValue* connection = nullptr;
+
+public:
+    Type valueType = nullptr;
+    Value defaultValue;
+    bool byReference = false;
+    std::string inputID;
+    std::string targetBehaviourID;
+    std::string targetOutputID;
 };
 
 }  // namespace quor::behaviour

@@ -28,7 +28,7 @@ private:
     Pending EvaluateWith(Input first) {
         Pull<T> second = inputB.Request();
         if (!second.await_ready()) return ApplyLater(std::move(first), std::move(second));
-        return Value(ApplyTo(std::move(first), second.await_resume()));
+        return ApplyTo(std::move(first), second.await_resume());
     }
     Task<Value> EvaluateLater(Pull<T> first) { co_return co_await EvaluateWith(co_await first).ToTask(); }
     Task<Value> ApplyLater(Input first, Pull<T> second) {

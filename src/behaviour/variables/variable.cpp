@@ -13,7 +13,7 @@ Variable::Variable(Type type, std::string_view outputID, Resolver resolve)
     output.reset();
 }
 
-void Variable::SetValue(Value newValue) {
+void Variable::SetValue(Value&& newValue) {
     const Type type = out.definition.type;
     if (!newValue) {
         value = Value::ZeroOf(type);
