@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/vectors.h"
 #include "platform/engine/object.h"
@@ -21,6 +22,9 @@ using json::TypeOf;
 template <class T>
 concept Plain = std::same_as<T, float> || std::same_as<T, bool> || std::same_as<T, Vector2> ||
                 std::same_as<T, Vector3> || std::same_as<T, Vector4>;
+// They are copied as bytes. The vectors, which zero themselves when made, are not trivially copyable by
+// the letter, but they are bare floats whose copy constructor copies just those bytes.
+static_assert(std::is_standard_layout_v<Vector4> && sizeof(Vector4) == 4 * sizeof(float));
 
 // What travels between modules: nothing, or a value of a registered type. Copies share an object.
 class Value {
@@ -39,7 +43,7 @@ public:
         } else {
             using Whole = float __attribute__((vector_size(sizeof plain)));
             Whole whole{};
-            std::memcpy(&whole, &value, sizeof value);
+            std::memcpy(&whole, &value, sizeof value);  // NOLINT(bugprone-undefined-memory-manipulation)
             std::memcpy(plain, &whole, sizeof whole);
         }
     }
@@ -78,7 +82,7 @@ public:
         RequireType(TypeOf<T>());
         if constexpr (Plain<T>) {
             T value;
-            std::memcpy(&value, plain, sizeof value);
+            std::memcpy(&value, plain, sizeof value);  // NOLINT(bugprone-undefined-memory-manipulation)
             return value;
         } else if constexpr (std::same_as<T, std::string>) {
             return object ? std::optional(*static_cast<const T*>(object.get())) : std::nullopt;

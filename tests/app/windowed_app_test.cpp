@@ -77,6 +77,7 @@ void KeepLoadedLibraries() {
 
 class WindowedAppTest : public testing::Test {
 protected:
+    // Runs after the members, once the window has loaded its driver.
     WindowedAppTest() { KeepLoadedLibraries(); }
 
     // Lets xdotool act on the window, in which y runs down, and runs frames until that has had its effect.
@@ -122,6 +123,10 @@ TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
         [&] { return touches.size() == 2 && touches[0].position.y == 150 && touches[1].position.y == 150; });
     Act("mouseup 3", [&] { return touches.empty(); });
     EXPECT_FALSE(log.Take("Tapped cube")) << "two fingers are no tap";
+
+    // Without a window manager, hiding the window is what minimising it comes to.
+    Act("windowunmap", [&] { return engine.IsPaused(); });
+    Act("windowmap --sync windowfocus --sync", [&] { return !engine.IsPaused(); });
 
     Act("windowsize 600 300", [&] { return engine.device.screen.Size() == Vector2(600, 300); });
     Act("key --window 0 Escape", [&] { return !running; });
