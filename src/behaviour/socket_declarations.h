@@ -108,14 +108,8 @@ public:
     // It gives a Task<Value>, a Pending or anything that makes a Value. Out<Value> may name the type.
     template <class Module, class Compute>
     Out(Module* module, std::string_view id, Compute compute, Type type = SocketType<T>())
-        : OutputDeclaration(module, {id, type}, [module, compute]() -> Pending {
-              using Result = decltype(Call(module, compute));
-              if constexpr (std::same_as<Result, Task<Value>> || std::same_as<Result, Pending>) {
-                  return Call(module, compute);
-              } else {
-                  return Call(module, compute);
-              }
-          }) {}
+        : OutputDeclaration(module, {id, type},
+                            [module, compute]() -> Pending { return Call(module, compute); }) {}
 
 private:
     template <class Module, class Compute>

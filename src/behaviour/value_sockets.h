@@ -17,8 +17,8 @@ class [[nodiscard]] Pending {
 public:
     // Made in place from anything that makes a Value.
     template <class Made>
-        requires std::constructible_from<Value, Made&&>
-    Pending(Made&& made) : value(std::forward<Made>(made)) {}
+        requires std::constructible_from<Value, Made>
+    Pending(Made made) : value(std::move(made)) {}
     Pending(Task<Value> task) : task(std::move(task)) {}
     // A value that stays where it is until it is taken, as a variable's or a default does. So take it
     // before anything else runs, as `co_await` does.
@@ -74,7 +74,7 @@ struct [[nodiscard]] Pull {
 
     // Hands on what awaiting gives, as a Value; without a coroutine when it is ready.
     Pending Forward() && {
-        if (await_ready()) return Value(await_resume());
+        if (await_ready()) return await_resume();
         return ForwardLater(std::move(*this));
     }
 
@@ -93,12 +93,12 @@ public:
         : valueType(type), byReference(byReference), outputID(std::move(id)) {}
 
     void LinkGetter(Getter function) {
-        getter = std::move(function);
+        getter = function;
         held = nullptr;
     }
     // In place of a getter: the socket yields what `value` holds at the time.
     void LinkValue(const Value& value) { held = &value; }
-    void LinkSetter(Setter function) { setter = std::move(function); }
+    void LinkSetter(Setter function) { setter = function; }
 
     // Evaluates anew. Throws Error when the value depends on itself.
     Pending Request() { return held ? Pending::Of(*held) : Compute(); }

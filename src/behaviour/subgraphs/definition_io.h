@@ -11,9 +11,7 @@ namespace quor::behaviour {
 // Stands for a value that comes from the graph outside.
 class GenericBehaviourInput : public BaseBehaviour {
 public:
-    void LinkInstanceGetter(Getter getter) {
-        GetOutputValue(out.definition.id).LinkGetter(std::move(getter));
-    }
+    void LinkInstanceGetter(Getter getter) { GetOutputValue(out.definition.id).LinkGetter(getter); }
 
 protected:
     GenericBehaviourInput(Type type, std::string_view outputID) : out(this, {outputID, type}) {}
