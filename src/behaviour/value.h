@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/vectors.h"
 #include "platform/engine/object.h"
@@ -78,7 +79,16 @@ public:
     // After RequireType: a plain kind as it is, a text as std::optional, a scene object or component
     // as a Handle and anything else as a std::shared_ptr.
     template <class T>
-    auto As() const {
+    auto As() && {
+        if constexpr (Plain<T> || std::same_as<T, std::string> || std::derived_from<T, Object>) {
+            return std::as_const(*this).template As<T>();
+        } else {
+            RequireType(TypeOf<T>());
+            return std::static_pointer_cast<T>(std::move(object));  // without touching the count
+        }
+    }
+    template <class T>
+    auto As() const& {
         RequireType(TypeOf<T>());
         if constexpr (Plain<T>) {
             T value;
