@@ -118,7 +118,7 @@ private:
     Pending Compute();
     [[noreturn]] void ThrowWrongRequest(Type requested) const;
 
-    // What a pull reads comes first, in one cache line.
+    // The fields that a pull reads come first, to share a cache line.
     const Value* held = nullptr;
     Getter getter;
 
@@ -161,7 +161,7 @@ public:
 private:
     [[noreturn]] void ThrowWrongRequest(Type requested) const;
 
-    // What a pull reads comes first, in one cache line.
+    // The fields that a pull reads come first, to share a cache line.
     OutValue* connection = nullptr;
 
 public:
