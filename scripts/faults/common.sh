@@ -22,7 +22,7 @@ finish() {
     local status=$?
     drive_kill
     cms_stop
-    if ((status != 0)) || [[ ${QUOR_FAULTS_KEEP:-} == 1 ]]; then
+    if ((status != 0 && status != 77)) || [[ ${QUOR_FAULTS_KEEP:-} == 1 ]]; then
         echo "The work folder stays: $work" >&2
     else
         rm -rf "$work"
