@@ -41,9 +41,10 @@ fail() {
 cms_start() {
     local folder=$1 announcement
     shift
-    exec {cms_out}< <(exec "$bin/quor-demo-cms" --folder "$folder" --port "${cms_port:-0}" "$@" 2>&1)
+    # Its one line on standard output tells the address; its log goes to a file, which nothing has to drain.
+    exec {cms_out}< <(exec "$bin/quor-demo-cms" --folder "$folder" --port "${cms_port:-0}" "$@" 2>>"$work/cms.log")
     cms_pid=$!
-    read -r -u "$cms_out" announcement || fail "the demo CMS did not start"
+    read -r -u "$cms_out" announcement || fail "the demo CMS did not start; its log is $work/cms.log"
     [[ $announcement == Serving* ]] || fail "the demo CMS said: $announcement"
     cms_url=${announcement##* }
     cms_port=${cms_url##*:}
