@@ -37,7 +37,11 @@ Task<> HelloARCore::StartUp() {
     quorClientHandler->AssetService().CleanUpOrphanedFiles();
     InitModes();
     StartRoutine(DeactivateARModesNextFrame());
-    co_await quorClientHandler->AssetService().UpdateDataSets();
+    try {
+        co_await quorClientHandler->AssetService().UpdateDataSets();
+    } catch (...) {
+        LogException();  // a full or read-only disk: the datasets stored earlier still serve
+    }
     markerScanner->InitDataSets();
     initialized = true;
     GreetInMainMenu();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/requests.h"
+#include "platform/core/log.h"
 #include "store/asset_service.h"
 
 namespace quor {
@@ -75,7 +76,8 @@ ContentEntryPtr AssetService::FindEntryOfTarget(const std::string& targetId) con
 }
 
 ContentEntryPtr AssetService::MarkScanned(ContentEntryPtr entry) {
-    if (entry) userSettings.AddScannedContentEntry(entry->_id);
+    // On a full or read-only disk the mark lasts for this run only; what was found is shown all the same.
+    if (entry) LogErrorsOf([&] { userSettings.AddScannedContentEntry(entry->_id); });
     return entry;
 }
 

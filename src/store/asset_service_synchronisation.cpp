@@ -80,13 +80,14 @@ Task<> AssetService::DownloadDatasets() {
     downloadProgressHandler.filesToDownload = 2 * static_cast<int>(response->datasets->size());
     const std::string folder = std::filesystem::path(projectFolderPath) / DATASETS_FOLDER;
     for (const DataSetInfo& dataset : *response->datasets) {
+        // Noted first, so that the older files still serve when the new ones cannot be stored.
+        const std::string path = QuorOneFileUtils::PathIn(folder, dataset.xml);
+        if (!path.empty() && std::ranges::find(datasetPaths, path) == datasetPaths.end())
+            datasetPaths.push_back(path);
         co_await DownloadCounted(folder, dataset.xml,
                                  DatasetHelper::GetDataSetXMLRoute(projectId, apiKey, dataset.xml));
         co_await DownloadCounted(folder, dataset.dat,
                                  DatasetHelper::GetDataSetDATRoute(projectId, apiKey, dataset.dat));
-        const std::string path = QuorOneFileUtils::PathIn(folder, dataset.xml);
-        if (!path.empty() && std::ranges::find(datasetPaths, path) == datasetPaths.end())
-            datasetPaths.push_back(path);
     }
 }
 

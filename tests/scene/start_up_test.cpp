@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "app/main_scene.h"
 #include "config/quor_client_handler.h"
 #include "platform/ar/ar_session.h"
+#include "platform/core/files.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene.h"
 #include "support/journey/markerless_test.h"
@@ -9,7 +12,10 @@ namespace quor {
 namespace {
 
 using StartUp = test::MarkerlessTest;
+using StartUpWithMarkers = test::MainSceneTest;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::vector<std::string> ActiveCameras(Scene& scene) {
     std::vector<std::string> names;
@@ -24,6 +30,21 @@ TEST_F(StartUp, EndsInTheMainMenuWithTheDefaultCameraAndAllModesOff) {
     EXPECT_THAT(ActiveCameras(app->scene()), ElementsAre("DefaultCamera"));
     for (const char* off : {"/Archive", "/Roamview", "welcomePanel", "Tlog", "BusyPanel", "SideMenuPanel"})
         EXPECT_FALSE(IsActive(off)) << off;
+}
+
+// As on a full or read-only disk: the datasets of the earlier start are what the scanner has.
+TEST_F(StartUpWithMarkers, ADatasetThatCannotBeStoredIsLoggedAndTheStartUpGoesOn) {
+    StartMain();
+    const std::string datasets = root().quorClientHandler->ProjectFolderPath() + "Datasets";
+    std::filesystem::remove_all(datasets);
+    WriteFileAtomically(datasets, "in the way");
+    log.Clear();
+
+    StartMain();
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("Datasets")));
+    Settle();
+    EXPECT_TRUE(app->Shows("Project: " + cms.Config().projectId));
+    EXPECT_THAT(ActiveCameras(app->scene()), ElementsAre("DefaultCamera"));
 }
 
 TEST_F(StartUp, WelcomesOnceAfterANewProject) {

@@ -19,6 +19,13 @@ TEST_F(Lookups, ByIdAndByDatasetNameAskOnceAndMarkTheEntry) {
     EXPECT_FALSE(Stored("contentEntry.json"));
 }
 
+TEST_F(Lookups, AMarkThatCannotBeStoredIsLoggedAndTheEntryFoundAllTheSame) {
+    Plant("userSettings.json/in the way");
+    EXPECT_EQ(Await(store().DownloadContentEntryById("fox"))->_id, "fox");
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("userSettings.json")));
+    EXPECT_THAT(Ids(store().GetViewedContentEntries()), ElementsAre("fox"));
+}
+
 TEST_F(Lookups, ByCloudTargetAsksEveryTimeAndReplacesTheStoredEntry) {
     Await(store().GetContentEntryByMarkerTargetId("moon"));
     Await(store().DownloadContentEntryById("fox"));

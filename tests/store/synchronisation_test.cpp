@@ -142,10 +142,11 @@ TEST_F(Synchronisation, ARunningDownloadShowsItsProgressAndSurvivesTheCleanUp) {
     EXPECT_FALSE(Stored("left-over.downloading"));
 }
 
-TEST_F(Synchronisation, AFileThatCannotBeWrittenFailsTheUpdate) {
+TEST_F(Synchronisation, AFileThatCannotBeWrittenFailsTheUpdateButLeavesTheDatasetKnown) {
     Plant("Datasets");
     EXPECT_ANY_THROW(Await(store().UpdateData()));
     EXPECT_THAT(FilesIn(""), ElementsAre("Datasets"));
+    EXPECT_THAT(store().DatasetPaths(), ElementsAre(PathOf("Datasets/set.xml")));
 }
 
 TEST_F(Synchronisation, TheCleanUpRemovesWhatNoRecordNames) {

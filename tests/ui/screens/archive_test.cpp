@@ -140,6 +140,22 @@ TEST_F(ArchiveScreen, AsksBeforeALargeDownloadOverMobileData) {
     EXPECT_TRUE(IsActive("BusyPanel"));
 }
 
+// As on a full or read-only disk: the update fails, and what was stored before is what the archive has.
+TEST_F(ArchiveScreen, AnUpdateThatCannotBeStoredIsLoggedAndTheStoredEntriesShow) {
+    cms.Put("datasets.json", R"([{"xml": "demo-markers.xml", "dat": "demo-markers.dat"}])");
+    PutEntry("Apple");
+    Open();
+    const std::string datasets = root().quorClientHandler->ProjectFolderPath() + "Datasets";
+    std::filesystem::remove_all(datasets);
+    WriteFileAtomically(datasets, "in the way");
+    log.Clear();
+
+    Open();
+    EXPECT_TRUE(app->Shows("Apple"));
+    EXPECT_FALSE(ui().busyPanel->gameObject().ActiveSelf());
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Datasets")));
+}
+
 TEST_F(ArchiveScreen, LeavingDuringADownloadDoesNotOpenTheViewerLater) {
     PutEntry("Apple");
     Open();

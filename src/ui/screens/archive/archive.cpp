@@ -37,12 +37,21 @@ void Archive::Init(HelloARCore& root) {
 
 Task<> Archive::OnOpen() {
     Screen().locationToggle->SetOn(false);
-    co_await helloARCore->quorClientHandler->RegularDataUpdate();
-    BuildArchiveList();
+    co_await BuildArchiveListAfter(helloARCore->quorClientHandler->RegularDataUpdate());
 }
 
 Task<> Archive::OnRefresh() {
-    co_await helloARCore->quorClientHandler->ManualDataUpdate();
+    co_await BuildArchiveListAfter(helloARCore->quorClientHandler->ManualDataUpdate());
+}
+
+// An update that cannot store what it fetched (a full or read-only disk) is logged, and the list shows
+// what is stored, rather than a busy panel that never ends.
+Task<> Archive::BuildArchiveListAfter(Task<> update) {
+    try {
+        co_await std::move(update);
+    } catch (...) {
+        LogException();
+    }
     BuildArchiveList();
 }
 

@@ -17,7 +17,7 @@ class Archive final : public Component {
 public:
     void Init(HelloARCore& root);
 
-    // Both update the store, unless that was done lately, and build the list.
+    // Both update the store, unless that was done lately, and build the list; also when the update fails.
     Task<> OnOpen();
     Task<> OnRefresh();
     void BuildArchiveList();
@@ -34,6 +34,7 @@ public:
     void Play();
 
 private:
+    Task<> BuildArchiveListAfter(Task<> update);
     void AddGroup(const ContentEntryGroupPtr& group, const ContentEntries& entries, bool first);
     void InitItem(ContentEntryListItem& item, ContentEntryPtr entry);
     ContentEntryPtr SelectedEntry() const;

@@ -1,0 +1,244 @@
+# shellcheck shell=bash
+# Sourced by the fault scripts beside it: the demo CMS, the app under quor-drive, and checks of a data folder.
+# QUOR_BIN names the folder of the programs; without it, the default build is brought up to date first.
+# QUOR_FAULTS_KEEP=1 keeps the work folder, for a look after a failure.
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+if [[ -z ${QUOR_BIN:-} ]]; then
+    "$top/scripts/build" default quor-drive quor-demo-cms >&2
+    QUOR_BIN=$top/build/bin
+fi
+bin=$(cd "$QUOR_BIN" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/quor-faults.XXXXXX")
+cms_pid=
+drive_pid=
+
+# For a build with sanitizers: the libraries that keep their set-up for the life of the process, as the
+# tests' own list in tests/support/main.cpp has them.
+printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' >"$work/leaks-of-libraries"
+export LSAN_OPTIONS=suppressions=$work/leaks-of-libraries${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+
+finish() {
+    local status=$?
+    drive_kill
+    cms_stop
+    if ((status != 0 && status != 77)) || [[ ${QUOR_FAULTS_KEEP:-} == 1 ]]; then
+        echo "The work folder stays: $work" >&2
+    else
+        rm -rf "$work"
+    fi
+}
+trap finish EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# ---- The demo CMS
+
+# cms_start FOLDER [OPTION...]: serves the folder on the port in $cms_port, or on a free one that it then holds.
+cms_start() {
+    local folder=$1 announcement
+    shift
+    # Its one line on standard output tells the address; its log goes to a file, which nothing has to drain.
+    exec {cms_out}< <(exec "$bin/quor-demo-cms" --folder "$folder" --port "${cms_port:-0}" "$@" 2>>"$work/cms.log")
+    cms_pid=$!
+    read -r -u "$cms_out" announcement || fail "the demo CMS did not start; its log is $work/cms.log"
+    [[ $announcement == Serving* ]] || fail "the demo CMS said: $announcement"
+    cms_url=${announcement##* }
+    cms_port=${cms_url##*:}
+}
+
+# cms_stop [SIGNAL]: ends the CMS, by default as a user would.
+# shellcheck disable=SC2120
+cms_stop() {
+    [[ -n $cms_pid ]] || return 0
+    kill "-${1:-TERM}" "$cms_pid" 2>/dev/null || true
+    wait "$cms_pid" 2>/dev/null || true
+    exec {cms_out}<&-
+    cms_pid=
+}
+
+# packaged FOLDER: the app's packaged files with a configuration that leads to the CMS of $cms_port.
+packaged() {
+    local folder=$work/packaged-$cms_port
+    if [[ ! -d $folder ]]; then
+        cp -r "$bin/assets" "$folder"
+        "$bin/quor-demo-cms" --folder "$1" --port "$cms_port" --write-config "$folder/demoConfig.cry" >/dev/null 2>&1
+    fi
+    echo "$folder"
+}
+
+# ---- The app, driven by commands
+
+# drive_start LOG [WRAPPER...] -- [OPTION...]: starts quor-drive in the main scene, its log going to LOG. A
+# wrapper, such as a command that enters a namespace, stands before the program.
+drive_start() {
+    drive_log=$1
+    shift
+    local wrapper=()
+    while (($#)) && [[ $1 != -- ]]; do
+        wrapper+=("$1")
+        shift
+    done
+    shift || true
+    coproc DRIVE { exec "${wrapper[@]}" "$bin/quor-drive" --scene MainScene "$@" 2>"$drive_log"; }
+    # shellcheck disable=SC2153
+    drive_pid=$DRIVE_PID
+    # Copies that subshells see too, and which alone stay open.
+    exec {drive_in}>&"${DRIVE[1]}" {drive_out}<&"${DRIVE[0]}"
+    eval "exec ${DRIVE[1]}>&- ${DRIVE[0]}<&-"
+}
+
+# drive COMMAND: sends one command; its answer is in $answer. Fails when the app does not answer or says no.
+# A command that waited its 20 s in vain is sent again, up to 120 s in all, as the journeys wait: a sanitized
+# build on a busy machine is slow.
+drive() {
+    local tries
+    for tries in 1 2 3 4 5 6; do
+        try_drive "$1" && return
+        [[ $answer == *'"error":"Waited in vain'* ]] || break
+    done
+    fail "\"$1\" answered ${answer:-nothing} (tries: $tries); the log is $drive_log"
+}
+
+# try_drive COMMAND: the same, but only says whether the answer was yes.
+try_drive() {
+    answer=
+    # In a subshell, which a broken pipe may end without ending the script.
+    (printf '%s\n' "$1" >&"$drive_in") 2>/dev/null || return 1
+    read -r -u "$drive_out" answer || return 1
+    [[ $answer == '{"ok":true'* ]]
+}
+
+# drive_stop: ends the input, so that the app quits, and waits for it.
+drive_stop() {
+    [[ -n $drive_pid ]] || return 0
+    drive_close
+    wait "$drive_pid" || fail "quor-drive ended with status $?; the log is $drive_log"
+    drive_pid=
+}
+
+drive_kill() {
+    [[ -n $drive_pid ]] || return 0
+    kill -KILL "$drive_pid" 2>/dev/null || true
+    wait "$drive_pid" 2>/dev/null || true
+    drive_close
+    drive_pid=
+}
+
+drive_close() {
+    [[ -n ${drive_in:-} ]] && eval "exec $drive_in>&- $drive_out<&-"
+    drive_in=
+}
+
+# logged PATTERN: whether the app's log has a line that matches the extended regular expression.
+logged() {
+    grep -qE "$1" "$drive_log"
+}
+
+# await_log PATTERN: lets the app run until its log has such a line; fails after 120 s of real time.
+await_log() {
+    local end=$((SECONDS + 120))
+    until logged "$1"; do
+        ((SECONDS < end)) || fail "the log never said /$1/; it is $drive_log"
+        drive "wait 0.1"
+    done
+}
+
+# back_to_main_menu: the back key, until the main menu shows.
+back_to_main_menu() {
+    drive back
+    drive "until Scan a marker"
+}
+
+# back_until_main_menu: the back key, as often as the screens in between need, at most three times.
+back_until_main_menu() {
+    for _ in 1 2 3; do
+        drive back
+        drive "wait 1"
+        drive texts
+        [[ $answer == *'"Scan a marker"'* && $answer != *'"Show what is near me"'* ]] && return
+    done
+    fail "three presses of the back key did not lead to the main menu; the screen shows $answer"
+}
+
+# ---- Checks of a data folder
+
+# check_data FOLDER DIGESTS: every JSON file parses (the encrypted configuration aside), every downloaded file
+# has a digest in the file DIGESTS, every picture that the app made is whole. Unfinished files may lie there.
+check_data() {
+    python3 - "$1" "$2" <<'END'
+import hashlib, json, pathlib, re, sys
+
+folder, digests = pathlib.Path(sys.argv[1]), set(pathlib.Path(sys.argv[2]).read_text().split())
+downloaded = {"Assets", "Thumbnails", "CEGThumbnails", "Datasets"}
+drawn = {"Markers", "Screenshots"}
+# Our files may hold the escapes \a and \0, which Python's reader refuses.
+escapes = re.compile(r"\\(\\|a|0)")
+faults = []
+
+def parses(path):
+    text = escapes.sub(lambda m: {"\\": r"\\", "a": r"\u0007", "0": r"\u0000"}[m.group(1)], path.read_text())
+    json.loads(text)
+
+for path in sorted(p for p in folder.rglob("*") if p.is_file()):
+    name, parent = path.relative_to(folder).as_posix(), path.parent.name
+    try:
+        if path.suffix in (".downloading", ".unfinished") or name in ("projectConfig.json", "log.txt"):
+            continue
+        if path.suffix == ".json" or parent == "cachedRequests":
+            parses(path)
+        elif parent in downloaded:
+            if hashlib.md5(path.read_bytes()).hexdigest() not in digests:
+                faults.append(f"{name}: neither the old nor the new file")
+        elif parent in drawn:
+            bytes = path.read_bytes()
+            if not (bytes.startswith(b"\x89PNG\r\n\x1a\n") and bytes.endswith(b"IEND\xaeB`\x82")):
+                faults.append(f"{name}: not a whole PNG file")
+        else:
+            faults.append(f"{name}: a file of no known kind")
+    except (ValueError, UnicodeDecodeError) as error:
+        faults.append(f"{name}: {error}")
+sys.exit("\n".join(faults) if faults else 0)
+END
+}
+
+# leftovers FOLDER: how many unfinished downloads and writes lie in the folder.
+leftovers() {
+    find "$1" \( -name '*.downloading' -o -name '*.unfinished' \) 2>/dev/null | wc -l
+}
+
+# has_files FOLDER FIND-TEST...: whether find finds any; a file that vanishes meanwhile does not count.
+has_files() {
+    [[ -n $(find "$@" -print -quit 2>/dev/null) ]]
+}
+
+# served_digests FOLDER: the digests of every file that the CMS now serves, and of the records' files.
+served_digests() {
+    python3 - "$1" "$cms_url" <<'END'
+import hashlib, json, pathlib, sys, urllib.request
+
+folder, url = pathlib.Path(sys.argv[1]), sys.argv[2]
+project = json.loads((folder / "project.json").read_text())
+key, id = project["apikey"], project["_id"]
+for file in (folder / "files").iterdir():
+    print(hashlib.md5(file.read_bytes()).hexdigest())
+
+def digests(value):
+    if isinstance(value, dict):
+        if isinstance(value.get("md5hash"), str):
+            yield value["md5hash"]
+        for member in value.values():
+            yield from digests(member)
+    elif isinstance(value, list):
+        for member in value:
+            yield from digests(member)
+
+for route in (f"/contents/contententries?projectid={id}&apikey={key}&behaviours=true&devmode=true",
+              f"/projects/{id}/contententrygroups?apikey={key}&devmode=true"):
+    with urllib.request.urlopen(url + route, timeout=60) as answer:
+        print(*digests(json.load(answer)), sep="\n")
+END
+}
