@@ -24,3 +24,9 @@ if(QUOR_SANITIZERS)
   add_compile_options(-fsanitize=${QUOR_SANITIZERS} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${QUOR_SANITIZERS})
 endif()
+
+option(QUOR_FUZZ "Also build the fuzzers of tests/fuzz/ (with QUOR_SANITIZERS; see the fuzz preset)" OFF)
+if(QUOR_FUZZ)
+  # libFuzzer's guidance, in every library that the fuzzers reach.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

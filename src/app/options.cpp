@@ -73,7 +73,8 @@ void Declare(CLI::App& parser, Options& options) {
          options.floorCamera);
     angle("--camera-fov", options.cameraFov, 1, 179, "The camera's horizontal field of view (60)");
     angle("--camera-tilt", options.cameraTilt, -90, 90, "How far below the horizon the camera looks");
-    text("--location", "LAT,LON", "Where the device is", options.location);
+    text("--location", "LAT,LON", "Where the device is; else off, denied, searching or failing",
+         options.location);
     angle("--heading", options.heading, -360, 360, "Where the compass points");
     parsed("--network", "wifi|mobile|none", "The connection (wifi)",
            [&](const auto& kind) { options.network = ParseNetwork(kind); });

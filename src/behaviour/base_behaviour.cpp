@@ -58,7 +58,7 @@ InValue& InputDeclaration::Bind() const {
 
 OutputDeclaration::OutputDeclaration(BaseBehaviour* module, const ConnectionDefinition& definition,
                                      Getter getter)
-    : definition(definition), getter(std::move(getter)) {
+    : definition(definition), getter(getter) {
     OutputDeclaration** last = &module->firstOutput;
     while (*last) last = &(*last)->next;
     *last = this;

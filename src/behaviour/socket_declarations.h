@@ -54,7 +54,10 @@ class In : public InputDeclaration {
 public:
     In(BaseBehaviour* module, std::string_view id) : InputDeclaration(module, {id, TypeOf<T>()}) {}
 
-    Pull<T> operator co_await() const { return Socket().template GetValue<T>(definition.type); }
+    // Starts the pull. A module that can often answer at once looks whether it is ready before it
+    // awaits it, which spares it a coroutine.
+    Pull<T> Request() const { return Socket().template GetValue<T>(definition.type); }
+    Pull<T> operator co_await() const { return Request(); }
 };
 
 // Gives the Value itself: anything, or else one of a type that is known only at run time.
@@ -64,10 +67,11 @@ public:
     In(BaseBehaviour* module, std::string_view id, Type type = SocketType<Value>())
         : InputDeclaration(module, {id, type}) {}
 
-    Pull<Value> operator co_await() const {
-        if (definition.type == SocketType<Value>()) return {Socket().GetValue(), nullptr};
+    Pull<Value> Request() const {
+        if (definition.type == SocketType<Value>()) return {Socket().Request(), nullptr};
         return Socket().GetValue<Value>(definition.type);
     }
+    Pull<Value> operator co_await() const { return Request(); }
 };
 
 // An input through which the variable at the other end is written.
@@ -101,16 +105,11 @@ public:
     Out(BaseBehaviour* module, std::string_view id) : OutputDeclaration(module, {id, SocketType<T>()}) {}
 
     // `compute` is a member function of the module, or a function without arguments that is no coroutine.
-    // It gives a Task<Value> or anything that makes a Value. Out<Value> may name the type.
+    // It gives a Task<Value>, a Pending or anything that makes a Value. Out<Value> may name the type.
     template <class Module, class Compute>
     Out(Module* module, std::string_view id, Compute compute, Type type = SocketType<T>())
-        : OutputDeclaration(module, {id, type}, [module, compute]() -> Task<Value> {
-              if constexpr (std::same_as<decltype(Call(module, compute)), Task<Value>>) {
-                  return Call(module, compute);
-              } else {
-                  return Task<Value>::FromResult(Value(Call(module, compute)));
-              }
-          }) {}
+        : OutputDeclaration(module, {id, type},
+                            [module, compute]() -> Pending { return Call(module, compute); }) {}
 
 private:
     template <class Module, class Compute>

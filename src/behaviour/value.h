@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/core/vectors.h"
 #include "platform/engine/object.h"
@@ -21,6 +23,9 @@ using json::TypeOf;
 template <class T>
 concept Plain = std::same_as<T, float> || std::same_as<T, bool> || std::same_as<T, Vector2> ||
                 std::same_as<T, Vector3> || std::same_as<T, Vector4>;
+// They are copied as bytes. The vectors, which zero themselves when made, are not trivially copyable by
+// the letter, but they are bare floats whose copy constructor copies just those bytes.
+static_assert(std::is_standard_layout_v<Vector4> && sizeof(Vector4) == 4 * sizeof(float));
 
 // What travels between modules: nothing, or a value of a registered type. Copies share an object.
 class Value {
@@ -29,7 +34,19 @@ public:
     Value(std::nullopt_t) {}
     template <Plain T>
     Value(T value) : type(TypeOf<T>()) {
-        std::memcpy(plain, &value, sizeof value);
+        // Written in one piece, since copies read it in one: a read of what was just written in parts
+        // waits until they have all reached the cache, and values are copied soon after they are made.
+        if constexpr (std::same_as<T, bool>) {
+            using Whole = char __attribute__((vector_size(sizeof plain)));
+            Whole whole{};
+            whole[0] = value;
+            std::memcpy(plain, &whole, sizeof whole);
+        } else {
+            using Whole = float __attribute__((vector_size(sizeof plain)));
+            Whole whole{};
+            std::memcpy(&whole, &value, sizeof value);  // NOLINT(bugprone-undefined-memory-manipulation)
+            std::memcpy(plain, &whole, sizeof whole);
+        }
     }
     Value(std::string text) : Value(std::make_shared<std::string>(std::move(text))) {}
     Value(const char* text) : Value(std::string(text)) {}
@@ -62,11 +79,20 @@ public:
     // After RequireType: a plain kind as it is, a text as std::optional, a scene object or component
     // as a Handle and anything else as a std::shared_ptr.
     template <class T>
-    auto As() const {
+    auto As() && {
+        if constexpr (Plain<T> || std::same_as<T, std::string> || std::derived_from<T, Object>) {
+            return std::as_const(*this).template As<T>();
+        } else {
+            RequireType(TypeOf<T>());
+            return std::static_pointer_cast<T>(std::move(object));  // without touching the count
+        }
+    }
+    template <class T>
+    auto As() const& {
         RequireType(TypeOf<T>());
         if constexpr (Plain<T>) {
             T value;
-            std::memcpy(&value, plain, sizeof value);
+            std::memcpy(&value, plain, sizeof value);  // NOLINT(bugprone-undefined-memory-manipulation)
             return value;
         } else if constexpr (std::same_as<T, std::string>) {
             return object ? std::optional(*static_cast<const T*>(object.get())) : std::nullopt;
@@ -87,8 +113,8 @@ public:
 private:
     void CheckMismatch(Type wanted) const;
 
+    alignas(sizeof(Vector4)) std::byte plain[sizeof(Vector4)]{};
     Type type = nullptr;
-    alignas(float) std::byte plain[sizeof(Vector4)]{};
     std::shared_ptr<void> object;
 };
 

@@ -27,10 +27,10 @@ namespace {
 
 OutValue::OutValue() : outputID(NewGuid()) {}
 
-Task<Value> OutValue::Compute() {
+Pending OutValue::Compute() {
     if (!getter) {
         LogError("OutValue {} with type {} was not linked to a Getter Function", outputID, NameOf(valueType));
-        return Task<Value>::FromResult(Value());
+        return Value();
     }
     // Pulls may overlap at their waits, but only a cycle comes back before the getter has returned.
     if (computing) throw Error("The value of output " + outputID + " depends on itself");
@@ -50,10 +50,10 @@ void OutValue::Members(json::MemberTable& member) {
     member("valueType", valueType);
 }
 
-InValue::InValue() : inputID(NewGuid()), defaultValue("") {}
+InValue::InValue() : defaultValue(""), inputID(NewGuid()) {}
 
 InValue::InValue(std::string id, Type type, Value value, bool byReference)
-    : inputID(std::move(id)), defaultValue(std::move(value)), valueType(type), byReference(byReference) {
+    : valueType(type), defaultValue(std::move(value)), byReference(byReference), inputID(std::move(id)) {
     if (defaultValue && defaultValue.GetType() != type)
         ThrowWrongValue("InValue", type, defaultValue.GetType());
 }
@@ -87,7 +87,7 @@ void InValue::AddConnection(IBehaviour& module, std::string_view outputID) {
     targetOutputID = output.outputID;
 }
 
-void InValue::SetValue(Value value) const {
+void InValue::SetValue(Value&& value) const {
     if (!value) throw NullReferenceError("There is no value to write to " + inputID);
     if (value.GetType() != valueType) ThrowWrongValue("InReference", valueType, value.GetType());
     if (!connection || !connection->byReference)

@@ -30,7 +30,8 @@ void Save(const List& list, const fs::path& folder, std::string_view file) {
 // Appends each fresh record in turn, dropping the first that has its id; in linear time.
 template <class List>
 void ReplaceAndAppend(List& list, const List& fresh) {
-    const List added = fresh;  // it may be the list itself
+    // A copy, since `fresh` may be the list itself.
+    const List added = fresh;  // NOLINT(performance-unnecessary-copy-initialization)
     std::unordered_map<std::string_view, std::size_t> positions;
     for (std::size_t i = 0; i < list.size(); ++i) positions.emplace(list[i]->_id, i);
     List replaced;  // keeps the keys alive

@@ -57,7 +57,7 @@ Task<std::shared_ptr<Texture>> FetchTexture(std::string folder, std::string name
 Sprite CachedSprite(std::unordered_map<std::string, Sprite>& cache, const std::string& id,
                     const std::string& path) {
     if (const auto cached = cache.find(id); cached != cache.end()) return cached->second;
-    const Sprite sprite(ToTexture(ReadPicture(*Codec(), path)));
+    Sprite sprite(ToTexture(ReadPicture(*Codec(), path)));
     if (sprite) cache.emplace(id, sprite);
     return sprite;
 }

@@ -116,7 +116,7 @@ Task<> AssetService::UpdateContentEntry(ContentEntryPtr entry) {
 }
 
 Task<bool> AssetService::IsFullyDownloadedAsync(ContentEntryPtr entry) const {
-    co_return (co_await KeepOutdated(GetFilteredAssets(entry))).empty();
+    co_return (co_await KeepOutdated(GetFilteredAssets(entry))).empty();  // NOLINT(bugprone-standalone-empty)
 }
 
 Task<> AssetService::UpdateAllAssetFiles() {

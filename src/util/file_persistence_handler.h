@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,9 @@
 #include "util/json/json_serializer.h"
 
 namespace quor {
+
+// The text of a stored file; nothing when it is missing or cannot be read, and the latter is logged.
+std::optional<std::string> ReadPersistedText(const std::string& path);
 
 template <class T>
 class IPersistenceHandler {
@@ -30,7 +34,7 @@ public:
     // A missing, empty, unreadable or unfitting file loads as nothing.
     void TryLoad(T& value) const override {
         value = T();
-        const auto text = ReadFile(ReplaceAll(_path, "jar:file://", ""));
+        const auto text = ReadPersistedText(ReplaceAll(_path, "jar:file://", ""));
         if (text && !text->empty()) _serializer.TryDeserialize(*text, value);
     }
 

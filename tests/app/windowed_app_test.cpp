@@ -1,5 +1,7 @@
 #include "app/windowed_app.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,8 +64,22 @@ private:
     pid_t server = 0;
 };
 
+// The GL driver that the window loads is unloaded with it, before the leak checker runs, which then cannot
+// name the driver's own leaks to pass over them. Pinned, the driver stays loaded until the process ends.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (*info->dlpi_name != 0) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 class WindowedAppTest : public testing::Test {
 protected:
+    // Runs after the members, once the window has loaded its driver.
+    WindowedAppTest() { KeepLoadedLibraries(); }
+
     // Lets xdotool act on the window, in which y runs down, and runs frames until that has had its effect.
     void Act(const std::string& actions, const std::function<bool()>& done) {
         const std::string command = "xdotool search --name '^Quor$' " + actions;
@@ -107,6 +123,10 @@ TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
         [&] { return touches.size() == 2 && touches[0].position.y == 150 && touches[1].position.y == 150; });
     Act("mouseup 3", [&] { return touches.empty(); });
     EXPECT_FALSE(log.Take("Tapped cube")) << "two fingers are no tap";
+
+    // Without a window manager, hiding the window is what minimising it comes to.
+    Act("windowunmap", [&] { return engine.IsPaused(); });
+    Act("windowmap --sync windowfocus --sync", [&] { return !engine.IsPaused(); });
 
     Act("windowsize 600 300", [&] { return engine.device.screen.Size() == Vector2(600, 300); });
     Act("key --window 0 Escape", [&] { return !running; });

@@ -169,6 +169,21 @@ TEST_F(PropagationTest, ALongLineOfWaitingSequencesEndsWithoutRecursion) {
     EXPECT_EQ(engine.loop.WaitingTasks(), 0);
 }
 
+TEST_F(PropagationTest, ALongLineOfWaitingSequencesIsCleanedUpWithoutRecursion) {
+    Counter(1'000'000).After("go").After("wait", "onwaited");
+    graph.Add("Actions.Sequence", "sequence").After("more", "true");
+    Wait("wait", 1).After("sequence", "first");
+    Probe("second").After("sequence", "second");
+    Go();
+    Frames(50'000);
+    const std::weak_ptr<behaviour::BehaviourRepository> memory = container->Graphs().front();
+    root.Destroy();
+    Frames(2);
+    EXPECT_TRUE(memory.expired());
+    EXPECT_EQ(performed, Strings{});
+    EXPECT_EQ(engine.loop.WaitingTasks(), 0);
+}
+
 TEST_F(PropagationTest, AChainOutlivesItsGraphButFiresNothingMoreAndThenFreesIt) {
     graph.Variable("Number", "n");
     sources["slow"] = 7.f;

@@ -1,8 +1,11 @@
 // Walks over every screen and panel of the main scene. With QUOR_SHOTS it leaves their pictures.
 #include <regex>
 
+#include "features/feature_service.h"
+#include "features/puzzles/puzzle_controller.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/queries.h"
+#include "scene/hello_ar_core.h"
 #include "support/journey/markerless_test.h"
 #include "ui/screens/main_menu_gui.h"
 
@@ -79,12 +82,92 @@ TEST_P(Look, EveryScreenIsTranslatedAndLargeEnoughToTouch) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Look,
-                         testing::Values(Setting{"phone_en", "en-US", 540, 960},
-                                         Setting{"phone_de", "de-DE", 540, 960},
-                                         Setting{"tall_de", "de-DE", 1080, 2340},
-                                         Setting{"tablet_en", "en-US", 1280, 800}),
-                         [](const auto& setting) { return setting.param.name; });
+TEST_P(Look, EveryKindOfContentIsTranslatedAndLargeEnoughToTouch) {
+    options.locale = GetParam().locale;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.preload = true;
+    StartMain();
+    app->RunUntil([&] { return app->engine().loop.PendingWork() == 0 && !IsActive("BusyPanel"); },
+                  "the preloading");
+    OpenArchive();
+    OpenContextMenu("Lighthouse");
+    app->Tap("detailButton");
+    Inspect("details");
+    GoBack();
+    const auto show = [&](const std::string& group, const std::string& entry, const std::string& what) {
+        ScrollTo(group);
+        app->Tap(group);
+        Settle();
+        Play(entry);
+        Inspect(what);
+    };
+    show("Media", "Aurora", "image");
+    GoBack();
+    show("Media", "Orbits", "video");
+    app->Tap("m_PlayButton");
+    app->Wait(1);
+    Inspect("video-playing");
+    GoBack();
+    show("Media", "Lullaby", "audio");
+    GoBack();
+    show("Media", "Night Sky Guide", "pdf");
+    GoBack();
+    show("Interactive", "Star Quiz", "described-ui");
+    GoBack();
+    show("Interactive", "Showroom", "note");
+    GoBack();
+    show("Interactive", "The painters", "painters");
+    app->Tap("Tower");
+    Inspect("dialog");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_P(Look, TheWaysInAndTheFeaturesToo) {
+    options.locale = GetParam().locale;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.trialCms = cms.Url();
+    Start();
+    app->Wait(1.5);  // the intro fades in
+    for (const char* page : {"intro-1", "intro-2", "intro-3"}) {
+        Inspect(page);
+        app->Tap("nextButton");
+    }
+    Inspect("intro-4");
+    app->Tap("nextButton");
+
+    app->RunUntil([&] { return app->scene().Name() == "MainScene"; }, "the main scene");
+    Navigate("accountButton");
+    Inspect("onboarding");
+    app->Tap("showLoginButton");
+    app->Tap("loginButton");
+    Inspect("login");
+    GoBack();
+    app->Tap("showRegisterButton");
+    app->Tap("registerButton");
+    Inspect("registration");
+    GoBack();
+    app->Tap("scanButton");
+    Inspect("scan");
+    GoBack();
+    app->Tap("demoButton");
+
+    app->RunUntil([&] { return app->scene().Name() == "MainScene"; }, "the main scene again");
+    app->RunUntil([&] { return app->engine().loop.PendingWork() == 0; }, "the features' requests");
+    root().onContentLoadedEvent("night-sky-guide");
+    Inspect("puzzle-badge");
+    app->Wait(3);
+    root().featureService->puzzleController->OnPuzzleButtonClicked();
+    Inspect("puzzle-panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Look,
+    testing::Values(Setting{"phone_en", "en-US", 540, 960}, Setting{"phone_de", "de-DE", 540, 960},
+                    Setting{"tall_en", "en-US", 1080, 2340}, Setting{"tall_de", "de-DE", 1080, 2340},
+                    Setting{"tablet_en", "en-US", 1280, 800}, Setting{"tablet_de", "de-DE", 1280, 800}),
+    [](const auto& setting) { return setting.param.name; });
 
 }  // namespace
 }  // namespace quor

@@ -60,6 +60,15 @@ TEST_F(MarkerJourney, TheDemoClipPutsContentOnEachMarkerInTurn) {
     AwaitContent("Lighthouse");
     EXPECT_TRUE(HangsOn("1:DynamicImageTarget-harbour"));
     EXPECT_FALSE(app->Shows(kLostHint));
+    AwaitContent("Rocket");
+    EXPECT_TRUE(HangsOn("2:DynamicImageTarget-orbit"));
+
+    // The clip ends on the floor and starts over: the harbour comes back, and so does its entry, from the
+    // store.
+    app->Until(kLostHint);
+    app->Wait(20);
+    AwaitContent("Lighthouse");
+    EXPECT_EQ(Downloads("lighthouse"), 1);
     EXPECT_THAT(log.Errors(), IsEmpty());
     EXPECT_FALSE(log.Contains("demo-recognition"));
 }

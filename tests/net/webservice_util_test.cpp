@@ -82,6 +82,17 @@ TEST_F(WebserviceTest, OnlyAPostHasABodyAndNeitherItNorATokensAnswerIsCached) {
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "cachedRequests"));
 }
 
+TEST_F(WebserviceTest, AFailedPostIsNeverAnsweredFromTheCopyOfAGet) {
+    cms.Answer("/projects", R"({"success": true, "project": {"name": "cached"}})");
+    EXPECT_TRUE(Succeeded(Send(GetProjectsRequest())));
+    ASSERT_TRUE(std::filesystem::exists(dataFolder / "cachedRequests/" +
+                                        MD5Tools::CalculateMD5Hash(cms.Url() + "/projects")));
+    cms.Fail("/projects");
+    const auto created = Send(CreateProjectRequest({.name = "n"}));
+    EXPECT_FALSE(created.value().project);
+    EXPECT_EQ(created->error, "Failing on purpose");
+}
+
 TEST_F(WebserviceTest, NoLogLineHoldsASecretEvenWhenTheServerQuotesIt) {
     cms.Answer("/legal", "Cannot GET " + legal.Route(), 404);
     cms.Answer("/users/login", R"({"error": "hunter2 is wrong"})", 401);

@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "store/quor_one_file_utils.h"
 #include "store/store_test.h"
 
@@ -192,6 +193,31 @@ TEST_F(Synchronisation, NorDoNamesFromTheOfflineCopy) {
     Await(store().UpdateAssetFiles(store().GetFilteredAssets(Entry("fox"))));
     store().ClearContentEntryData(Entry("fox"));
     EXPECT_EQ(Stored("x.asset"), "planted");
+}
+
+TEST_F(Synchronisation, LocalNamesAndFoldersFollowTheEndingExactly) {
+    const std::pair<const char*, const char*> names[] = {
+        {"clip.MP4", "a.asset"}, {"clip.mp3.mp4", "a.mp4"}, {"clip.mp4.wmv", "a.wmv"},
+        {"call.mp3", "a.mp3"},   {"fox.glb", "a.asset"},    {"", "a.asset"},
+    };
+    for (const auto& [filename, expected] : names) {
+        ContentEntry entry;
+        entry.assetPacks = {std::make_shared<AssetPack>(AssetPack{
+            .assets = {std::make_shared<Asset>(Asset{._id = "a", .file = FileData{.filename = filename}})}})};
+        AssetService::InjectPersistentFilename(entry);
+        EXPECT_EQ(entry.assetPacks[0]->assets[0]->file->persistenceFilename, expected) << filename;
+    }
+    using namespace QuorOneFileUtils;
+    EXPECT_EQ(GetActualPath("a.wmv"), AssetPath());
+    EXPECT_EQ(GetActualPath("a.cegthumbnail"), CEGThumbnailPath());
+    EXPECT_EQ(GetActualPath("a.json"), client->ProjectFolderPath());
+    EXPECT_EQ(GetActualPath("a.MARKER"), GetActualPath("a.json"));
+
+    Plant("Assets/a.asset", "abc");
+    const FileData file{.md5hash = "900150983CD24FB0D6963F7D28E17F72", .persistenceFilename = "a.asset"};
+    EXPECT_EQ(GetFileStatus(file), FileStatus::NEEDS_UPDATE);
+    EXPECT_EQ(GetFileStatus(FileData{.md5hash = ToLower(file.md5hash), .persistenceFilename = "a.asset"}),
+              FileStatus::UP_TO_DATE);
 }
 
 TEST_F(Synchronisation, PercentagesRoundTiesToEven) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/core/errors.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 #include "util/base64.h"
 #include "util/file_persistence_handler.h"
 #include "util/logger.h"
@@ -29,6 +32,12 @@ TEST_F(UtilTest, AFileLoadsWhatWasPersistedAndElseNothing) {
         EXPECT_EQ(load(), std::nullopt) << text;
     }
     EXPECT_THROW(FilePersistenceHandler<Numbers>(dataFolder / "no/folder").TryPersist({}), Error);
+
+    const test::LogCapture log;
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(load(), std::nullopt);
+    EXPECT_TRUE(log.Contains("Could not read file " + path + " : ")) << "a file that is there but unreadable";
 }
 
 TEST_F(UtilTest, DigestsMatchKnownValues) {

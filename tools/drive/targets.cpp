@@ -54,7 +54,7 @@ std::optional<Vector2> PointOnBody(const GameObject& object) {
         return colliders.empty() ? !hit.isWidget : hit.object && hit.object->IsChildOf(object);
     };
     for (const Bounds& box : boxes) {
-        if (const auto point = PointIn(box, *camera, reaches)) return point;
+        if (auto point = PointIn(box, *camera, reaches)) return point;
     }
     return std::nullopt;
 }

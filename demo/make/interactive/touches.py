@@ -14,7 +14,7 @@ def wind_up_car():
     turn = graph.add("Functions.NumbersToVector3", x=0, y=degrees, z=0)
     frame.then("Rotate", gameobject=frame.out("gameobject"), rotation=turn.out("vector3"))
     graph.start().then("Note", message="Tap the car to turn it")
-    write_entry("wind-up-car", "Wind-up car", "Tap the car to turn it. Press and hold to turn it back.",
+    write_entry("wind-up-car", "Wind-up car", "Tap the car to turn it, press and hold to turn it back. Its key winds by itself.",
                 model("toy-car.glb", "ToyCar", graph))
 
 
@@ -27,7 +27,7 @@ def painters():
     picture.then("SetMaterialTexture", material=wall, texture=picture.out("texture"))
     stripes.then("SetMaterialTexture", material=wall, texture=texture("Bricks"))
     graph.start().then("Note", message="Tap the tower")
-    write_entry("painters", "The painters", "Tap the tower and choose its new coat.",
+    write_entry("painters", "The painters", "Tap the tower and choose its new coat. Come back later: the rain has washed it off.",
                 model("lighthouse.glb", "Lighthouse", graph), {"_id": "aurora", "type": "IMAGE", "file": "aurora.jpg"})
 
 

@@ -21,7 +21,7 @@ namespace {
 constexpr std::array kTopics{"SCAN", "PLACE", "NEARBY", "COLLECT"};
 constexpr float kControlsHeight = 164;
 constexpr float kTextsHeight = 132;
-constexpr float kDotSize = 32;
+constexpr float kDotSize = kTouchTarget;
 
 // A missing or damaged picture is logged and gives no sprite.
 Sprite IntroPicture(const std::string& name) {

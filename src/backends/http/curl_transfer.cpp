@@ -47,7 +47,7 @@ CurlTransfer::CurlTransfer(HttpRequest sent, const HttpLimits& limits, Completio
     // Without it, a server may wait for a body.
     if (request.method == "PUT" && !request.body) request.SetHeader("Content-Length", "0");
     for (const auto& [name, value] : request.headers)
-        headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+        headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
     set(CURLOPT_HTTPHEADER, headers.get());
 
     // Certificates are checked, and "Authorization" stays with the first host, by default.

@@ -19,6 +19,12 @@ constexpr int kLargestPicture = 2048;
 // paragraph or a word of more bytes than these is broken up.
 constexpr std::size_t kLongestPiece = 6000;
 constexpr std::size_t kLongestWord = 800;
+// Within a word, Pango's time grows with its length times its lines, so in a narrow box a word is
+// broken up sooner: after as many bytes to an em of the width as make at least three lines of the
+// narrowest letters. A piece that was broken up ends before its last line, which begins the next
+// piece, so the lines are the same as in one piece.
+constexpr float kWordBytesPerEm = 16;
+constexpr std::size_t kShortestWord = 16;
 
 template <auto release>
 struct Releaser {
@@ -43,13 +49,20 @@ float InEms(int length) {
     return float(length) / kEm;
 }
 
+// The most bytes of one word that Pango gets at once, for lines of that many ems.
+std::size_t LongestWordFor(float width) {
+    return width < float(kLongestWord) / kWordBytesPerEm
+               ? std::max(kShortestWord, std::size_t(std::max(width, 0.0f) * kWordBytesPerEm))
+               : kLongestWord;
+}
+
 // As much of the front of `text` as Pango may get: up to a blank, or else to a whole character.
-std::string_view Limited(std::string_view text) {
+std::string_view Limited(std::string_view text, std::size_t longestWord) {
     std::size_t word = 0;
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (text[i - 1] == ' ') word = i;
         if (i > kLongestPiece) return text.substr(0, word);
-        if (i - word >= kLongestWord)
+        if (i - word >= longestWord)
             return text.substr(0, std::size_t(g_utf8_prev_char(&text[i]) - text.data()));
     }
     return text;
@@ -163,18 +176,26 @@ ShapedText PangoTextShaper::Shape(const ShapeRequest& request) {
 
     ShapedText shaped{.ascent = InEms(cut.ascent), .descent = InEms(cut.descent)};
     const std::string_view text = request.text;
+    const std::size_t longestWord = LongestWordFor(request.width);
     for (std::size_t begin = 0; begin <= text.size();) {
         // For its ellipsis, a text of few lines must stay in one piece.
         const std::size_t end =
             request.maxLines > 0 ? text.size() : std::min(text.find('\n', begin), text.size());
-        std::string_view piece = Limited(text.substr(begin, end - begin));
-        const std::size_t next = begin + piece.size() == end ? end + 1 : begin + piece.size();
+        std::string_view piece = Limited(text.substr(begin, end - begin), longestWord);
+        const bool broken = begin + piece.size() < end;
+        std::size_t next = broken ? begin + piece.size() : end + 1;
         if (piece.ends_with('\r')) piece.remove_suffix(1);
 
         pango_layout_set_text(layout, piece.empty() ? "" : piece.data(), int(piece.size()));
         SetEmphases(layout, request.emphases, begin, begin + piece.size());
-        for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next) {
-            shaped.lines.push_back(fonts->Read(*static_cast<const PangoLayoutLine*>(link->data), begin));
+        const GSList* lines = pango_layout_get_lines_readonly(layout);
+        for (const GSList* link = lines; link; link = link->next) {
+            const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
+            if (broken && !link->next && link != lines) {
+                next = begin + std::size_t(line.start_index);
+                break;
+            }
+            shaped.lines.push_back(fonts->Read(line, begin));
             shaped.width = std::max(shaped.width, shaped.lines.back().width);
             if (int(shaped.lines.size()) == request.maxLines) return shaped;
         }

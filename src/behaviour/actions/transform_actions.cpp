@@ -19,11 +19,28 @@ protected:
     virtual void Apply(Transform& transform, Vector3 value) const = 0;
 
 private:
+    using Target = std::shared_ptr<GameObjectReference>;
+
+    // Without a coroutine while both inputs answer at once, as they mostly do.
     Task<> Perform() final {
-        const auto reference = co_await gameObject;
-        if (!reference) co_return LogErrorToFile("GameObject was null");
+        Pull<GameObjectReference> pulled = gameObject.Request();
+        if (!pulled.await_ready()) return PerformLater(std::move(pulled));
+        return PerformOn(pulled.await_resume());
+    }
+    Task<> PerformOn(const Target& reference) {
+        if (!reference) {
+            LogErrorToFile("GameObject was null");
+            return {};
+        }
         reference->GetGameObject();  // a lost object fails the run before the vector is asked for
-        const Vector3 value = co_await vector;
+        Pull<Vector3> pulled = vector.Request();
+        if (!pulled.await_ready()) return ApplyLater(reference, std::move(pulled));
+        Apply(reference->GetGameObject().transform(), pulled.await_resume());
+        return {};
+    }
+    Task<> PerformLater(Pull<GameObjectReference> pulled) { co_await PerformOn(co_await pulled); }
+    Task<> ApplyLater(Target reference, Pull<Vector3> pulled) {
+        const Vector3 value = co_await pulled;
         Apply(reference->GetGameObject().transform(), value);
     }
 

@@ -37,7 +37,14 @@ protected:
         : value(this, "value", kind.type()), reference(this, kind.inputRefKey, kind.type()) {}
 
 private:
-    Task<> Perform() override { reference.SetValue(co_await value); }
+    // Without a coroutine while the value answers at once, as it mostly does.
+    Task<> Perform() override {
+        Pull<Value> pulled = value.Request();
+        if (!pulled.await_ready()) return SetLater(std::move(pulled));
+        reference.SetValue(pulled.await_resume());
+        return {};
+    }
+    Task<> SetLater(Pull<Value> pulled) { reference.SetValue(co_await pulled); }
 
     In<Value> value;
     InRef reference;

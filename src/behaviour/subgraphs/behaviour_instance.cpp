@@ -64,13 +64,13 @@ void BehaviourInstance::JoinSockets(BehaviourRepository& repository) {
     for (InDefinitionValue& socket : input) {
         const std::string& id = socket.definitionInputBehaviourID;
         required(GetBehaviorDefinitionInputModule(id), id)->LinkInstanceGetter([&socket] {
-            return socket.GetValue();
+            return socket.Request();
         });
     }
     for (OutDefinitionValue& socket : output) {
         const std::string& id = socket.definitionOutputBehaviourID;
         const auto* source = required(GetBehaviorDefinitionOutputModule(id), id);
-        socket.LinkGetter([source] { return source->GetValue(); });
+        socket.LinkGetter([source] { return source->Request(); });
     }
     for (InDefinitionTrigger& socket : triggerInputs) {
         // Sockets that share an id all lead where the first of them does.

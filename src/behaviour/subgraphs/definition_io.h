@@ -11,9 +11,7 @@ namespace quor::behaviour {
 // Stands for a value that comes from the graph outside.
 class GenericBehaviourInput : public BaseBehaviour {
 public:
-    void LinkInstanceGetter(Getter getter) {
-        GetOutputValue(out.definition.id).LinkGetter(std::move(getter));
-    }
+    void LinkInstanceGetter(Getter getter) { GetOutputValue(out.definition.id).LinkGetter(getter); }
 
 protected:
     GenericBehaviourInput(Type type, std::string_view outputID) : out(this, {outputID, type}) {}
@@ -25,7 +23,7 @@ private:
 // Hands a value out, without checking its type.
 class GenericBehaviourOutput : public BaseBehaviour {
 public:
-    Task<Value> GetValue() const { return in.Socket().GetValue(); }
+    Pending Request() const { return in.Socket().Request(); }
 
 protected:
     explicit GenericBehaviourOutput(Type type) : in(this, {"in", type}) {}

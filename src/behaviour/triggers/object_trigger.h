@@ -16,7 +16,7 @@ protected:
     // Subscribes to the object. `pulled` may be null. An error goes to the engine log.
     virtual Task<> Watch(Target pulled) = 0;
     // For an output that hands the object on.
-    Task<Value> PullTarget() { co_return co_await target; }
+    Pending PullTarget() { return target.Request().Forward(); }
 
 private:
     void Connect(BehaviourRepository&) final { WatchTarget().Detach(); }

@@ -13,18 +13,21 @@ Variable::Variable(Type type, std::string_view outputID, Resolver resolve)
     output.reset();
 }
 
-void Variable::SetValue(Value newValue) {
+void Variable::SetValue(Value&& newValue) {
     const Type type = out.definition.type;
-    if (newValue && newValue.GetType() != type) {
+    if (!newValue) {
+        value = Value::ZeroOf(type);
+    } else if (newValue.GetType() == type) {
+        value = std::move(newValue);
+    } else {
         throw InvalidCastError(fmt::format("Invalid Type! Cant set a value with type {} to {}",
                                            newValue.GetType()->name, ClassName()));
     }
-    value = newValue ? std::move(newValue) : Value::ZeroOf(type);
 }
 
 void Variable::Serve(OutValue& socket) {
     socket.LinkValue(value);
-    socket.LinkSetter([this](Value newValue) { SetValue(std::move(newValue)); });
+    socket.LinkSetter([this](Value&& newValue) { SetValue(std::move(newValue)); });
 }
 
 void Variable::Options(json::MemberTable& member) {

@@ -12,7 +12,7 @@ class Variable : public BaseBehaviour {
 public:
     const Value& GetValue() const { return value; }
     // No value stores the type's zero. Throws InvalidCastError for a value of another type.
-    void SetValue(Value newValue);
+    void SetValue(Value&& newValue);
 
     // Lets `socket` read and write the variable, which must outlive it.
     void Serve(OutValue& socket);

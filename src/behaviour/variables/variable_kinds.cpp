@@ -88,7 +88,7 @@ std::shared_ptr<Variable> CreateVariable(const BehaviourVariableData& data, Beha
     if (lenient && initial.GetType() != kind->type()) initial = {};
     initial.RequireType(kind->type());
 
-    const auto variable = std::static_pointer_cast<Variable>(std::shared_ptr(ClassOf(*kind)->make()));
+    auto variable = std::static_pointer_cast<Variable>(std::shared_ptr(ClassOf(*kind)->make()));
     variable->uniqueID = NewGuid();
     variable->output.emplace().emplace_back(std::string(kind->outputID), kind->type(), true);
     variable->SetValue(std::move(initial));

@@ -28,7 +28,7 @@ std::shared_ptr<QuorOneFile> QuorOneFile::FromFile(const std::string& path) {
 }
 
 std::shared_ptr<QuorOneFile> QuorOneFile::Load(const std::string& path, const ModelBundleLoader& loader) {
-    const std::shared_ptr<QuorOneFile> file = FromFile(path);
+    std::shared_ptr<QuorOneFile> file = FromFile(path);
     if (!file) throw Error(path + " is not a packaged model file");
     file->KeepTemplate(file->ReadTemplate(loader));
     return file;

@@ -80,7 +80,8 @@ void RoamviewCamController::HandleTwoFingers(const Touch& first, const Touch& se
     }
     if (gesture == Gesture::Panning) return Pan(now.Middle());
 
-    const auto wholeWidths = static_cast<float>(ScreenWidth() / kBaseWidth);
+    const auto wholeWidths =
+        static_cast<float>(ScreenWidth() / kBaseWidth);  // NOLINT(bugprone-integer-division)
     if (std::abs(startFingers->Spread() - now.Spread()) > kPinchingStartThreshold * wholeWidths) {
         gesture = Gesture::Pinching;
     } else if (glm::distance(startFingers->Middle(), now.Middle()) > kPanningStartThreshold * wholeWidths) {

@@ -37,7 +37,7 @@ void BuildIndicator(GameObject& object) {
     AddRing(*mesh, 0, 0.18f, 0.21f);
     AddRing(*mesh, 1, 0.21f, 0.218f);
     const auto plain = [](Color color) {
-        const auto material = std::make_shared<Material>(*Shader::Find("Unlit/Color"));
+        auto material = std::make_shared<Material>(*Shader::Find("Unlit/Color"));
         material->SetMainColor(color);
         return material;
     };

@@ -1,5 +1,6 @@
 #include "ui/described/converter.h"
 
+#include "platform/core/errors.h"
 #include "platform/core/log.h"
 #include "platform/device/image_codec.h"
 #include "platform/engine/engine.h"
@@ -25,12 +26,20 @@ Vector2 ConvertTextAlignment(Alignment alignment) {
     return column <= 2 && row <= 2 ? Vector2(column, row) * 0.5f : anchor::kTopLeft;
 }
 
-Sprite ConvertBase64ImageToSprite(const OptionalText& base64) {
+Sprite ConvertBase64ImageToSprite(const OptionalText& base64, PictureBudget& budget) {
     Sprite sprite;
     if (!base64 || base64->empty()) return sprite;
     LogErrorsOf([&] {
-        sprite = Sprite(std::make_shared<Texture>(
-            Engine::Current().device.Get<ImageCodec>().Decode(FromBase64(*base64))));
+        Bitmap pixels = Engine::Current().device.Get<ImageCodec>().Decode(FromBase64(*base64));
+        const std::int64_t count = std::int64_t(pixels.width) * pixels.height;
+        if (count > budget.pixelsLeft) {
+            throw Error(
+                fmt::format("Could not show a picture of {} x {} pixels: the pictures of the UI would have "
+                            "more than {} pixels in all",
+                            pixels.width, pixels.height, PictureBudget().pixelsLeft));
+        }
+        budget.pixelsLeft -= count;
+        sprite = Sprite(std::make_shared<Texture>(std::move(pixels)));
         sprite.texture->wrapU = sprite.texture->wrapV = TextureWrap::Clamp;
     });
     return sprite;

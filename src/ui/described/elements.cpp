@@ -27,9 +27,11 @@ Text& AddTextChild(GameObject& parent, const char* name, const OptionalText& tex
     return UIInstantiator::AddAndConfigureTextComponent(child, text, properties);
 }
 
-Image& AddPicture(GameObject& object, const OptionalText& base64, Color color) {
+Image& AddPicture(GameObject& object, const OptionalText& base64, Color color, Context context) {
     auto& image = object.AddComponent<Image>(color);
-    image.sprite = Converter::ConvertBase64ImageToSprite(base64);
+    PictureBudget ownBudget;  // for a node that is built by itself
+    image.sprite =
+        Converter::ConvertBase64ImageToSprite(base64, context.pictures ? *context.pictures : ownBudget);
     return image;
 }
 
@@ -45,9 +47,10 @@ void PanelInstanceDescription::ConstructGameObject(GameObject& object, RectTrans
     object.AddComponent<Image>(Converter::ConvertColor(color));
 }
 
-void ImageInstanceDescription::ConstructGameObject(GameObject& object, RectTransform* parent, Context) const {
+void ImageInstanceDescription::ConstructGameObject(GameObject& object, RectTransform* parent,
+                                                   Context context) const {
     LayOutAs(kName, object, parent);
-    AddPicture(object, imageDataBase64, Converter::ConvertColor(color));
+    AddPicture(object, imageDataBase64, Converter::ConvertColor(color), context);
 }
 
 void TextInstanceDescription::ConstructGameObject(GameObject& object, RectTransform* parent, Context) const {
@@ -67,7 +70,7 @@ void ButtonInstanceDescription::ConstructGameObject(GameObject& object, RectTran
 }
 
 void CheckBoxInstanceDescription::ConstructGameObject(GameObject& object, RectTransform* parent,
-                                                      Context) const {
+                                                      Context context) const {
     LayOutAs(kName, object, parent);
     auto& toggle = object.AddComponent<Toggle>();
     const Vector2 box{checkBoxSize.x.value, checkBoxSize.y.value};
@@ -77,7 +80,7 @@ void CheckBoxInstanceDescription::ConstructGameObject(GameObject& object, RectTr
     RectTransform::Of(background).SetOffsets({0, -box.y / 2}, {box.x, box.y / 2});
     toggle.targetGraphic = background.AddComponent<Image>();
     toggle.SetCheckGraphic(
-        AddPicture(CreateRectChild(background, "CheckedIcon"), checkedIconBase64, Color::Black()));
+        AddPicture(CreateRectChild(background, "CheckedIcon"), checkedIconBase64, Color::Black(), context));
     AddTextChild(object, "Text", text, textProperties, {1.5f * box.x, 0, 0, 0});
 }
 

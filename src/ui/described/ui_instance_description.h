@@ -15,9 +15,14 @@ class BehaviourMessagingSystem;
 
 namespace quor::described {
 
+struct PictureBudget;
+
 // What a built UI talks to.
 struct UIInstantiationContext {
     Handle<BehaviourMessagingSystem> messagingSystem;
+    // What the pictures of the tree that is being built may still decode, shared by its nodes; the
+    // instantiator sets it up for each tree.
+    std::shared_ptr<PictureBudget> pictures;
 };
 
 // A node of a described UI; by itself a bare rectangle.

@@ -38,6 +38,11 @@ GameObject& PinnedChild(GameObject& parent, const char* name, Vector2 point, Vec
 GameObject* UIInstantiator::InstantiateUIRecursively(const Tree& description, RectTransform* parent,
                                                      const UIInstantiationContext& context) const {
     if (!description) return nullptr;
+    if (!context.pictures) {
+        UIInstantiationContext budgeted = context;
+        budgeted.pictures = std::make_shared<PictureBudget>();
+        return InstantiateUIRecursively(description, parent, budgeted);
+    }
     GameObject& object = Engine::Current().scene().CreateObject("New Game Object");
     description->ConstructGameObject(object, parent, context);
     for (const Tree& child : description->children) {

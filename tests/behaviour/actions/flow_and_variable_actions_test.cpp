@@ -44,6 +44,39 @@ TEST_F(FlowActionsTest, OverlappingRunsOfBoolCheckEachFireOneExit) {
     EXPECT_EQ(performed, (Strings{"yes", "no"}));
 }
 
+// Either input of the sum waits in turn: the setter, and with it the chain, waits for the sum.
+TEST_F(VariableActionsTest, ASetterWaitsForAValueThatTakesFrames) {
+    for (const std::string late : {"a", "b"}) {
+        SCOPED_TRACE(late);
+        Graph graph;
+        graph.Add("Test.Trigger", "go");
+        graph.Variable("Number", "variable");
+        graph.Add("Test.Source", "a").In("frames", late == "a" ? 2.f : 0.f);
+        graph.Add("Test.Source", "b").In("frames", late == "b" ? 2.f : 0.f);
+        graph.Add("Functions.NumberOperation", "sum")
+            .Option("operation", "PLUS")
+            .Wire("valueA", "a")
+            .Wire("valueB", "b");
+        graph.Add("Actions.SetNumber", "set")
+            .After("go")
+            .Wire("value", "sum")
+            .Wire("numberreference", "variable");
+        graph.Add("Test.Probe", "next").After("set");
+        sources = {{"a", 2.f}, {"b", 3.f}};
+        performed.clear();
+        pulled.clear();
+        Attach(graph);
+        Fire("go");
+        Frames();
+        EXPECT_TRUE(performed.empty());
+        EXPECT_EQ(Pull("variable").As<float>(), 0);
+        Frames(2);
+        EXPECT_EQ(performed, Strings{"next"});
+        EXPECT_EQ(Pull("variable").As<float>(), 5);
+        EXPECT_EQ(pulled, (Strings{"a", "b"}));
+    }
+}
+
 TEST_F(VariableActionsTest, EachWritesItsKindOfVariableOrFailsWithoutFiring) {
     struct Case {
         std::string action, input, variable;

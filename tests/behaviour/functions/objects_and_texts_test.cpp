@@ -71,6 +71,9 @@ TEST_F(FunctionsTest, ConvertsBetweenNumbersVectorsAndColours) {
 
     const Value color = Evaluate("Functions.Vector4ToColor", {Vector4(2, -1, 0.5, 1)});
     EXPECT_EQ(color.As<ColorString>()->RGBAString(), "FF0080FF");
+    // A channel that lies halfway between two bytes takes the even one.
+    const Vector4 halves(0.5f / 255, 2.5f / 255, 3.5f / 255, 126.5f / 255);
+    EXPECT_EQ(Evaluate("Functions.Vector4ToColor", {halves}).As<ColorString>()->RGBAString(), "0002047E");
     EXPECT_EQ(Evaluate("Functions.ColorToVector4", {color}).As<Vector4>(), Vector4(2, -1, 0.5, 1));
     EXPECT_THROW(Evaluate("Functions.ColorToVector4", {}), NullReferenceError);
     EXPECT_EQ(log.Entries(), Strings{"RGBA(2.000, -1.000, 0.500, 1.000)"});

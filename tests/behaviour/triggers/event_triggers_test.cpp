@@ -47,6 +47,17 @@ TEST_F(EventTriggersTest, LifecycleTriggersFollowTheirObject) {
     EXPECT_EQ(Fired("Unload"), 1);
 }
 
+TEST_F(EventTriggersTest, AnObjectTriggerHandsOnAnObjectThatTakesFrames) {
+    root.CreateChild("cube");
+    graph.Add("Test.Source", "late").In("frames", 2.f);
+    Trigger("OnUpdateTrigger", "Update").Wire("gameobject", "late");
+    sources["late"] = ObjectAt("/cube");
+    Attach(graph);
+    const behaviour::Value handed = Pull("Update");
+    EXPECT_EQ(handed.GetType(), sources["late"].GetType());
+    EXPECT_EQ(handed.Shared(), sources["late"].Shared());
+}
+
 TEST_F(EventTriggersTest, AMessageMustMatchExactly) {
     Trigger("OnMessageReceived", "open").In("message", "open");
     Trigger("OnMessageReceived", "empty").In("message", "");

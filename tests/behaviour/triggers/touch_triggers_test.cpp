@@ -69,7 +69,11 @@ TEST_F(TouchTriggersTest, TheLengthOfAPressChoosesBetweenTapLongPressAndClick) {
     EXPECT_TRUE(log.Contains("Current 0.5 Expected 1"));
     EXPECT_EQ(Press(2, kCorner), Strings());
     EXPECT_EQ(Pull("tap").As<behaviour::GameObjectReference>()->FindGameObject(), cube.Parent());
-    EXPECT_EQ(Pull("tap", "screenposition").As<Vector2>(), Vector2());
+    // Graphs may rely on the positions being zero, whatever was pressed.
+    for (const char* trigger : {"tap", "half"}) {
+        EXPECT_EQ(Pull(trigger, "screenposition").As<Vector2>(), Vector2());
+        EXPECT_EQ(Pull(trigger, "objectposition").As<Vector3>(), Vector3());
+    }
 
     container->UnloadAssetPack(container->GetAssetPackReference());
     EXPECT_EQ(Press(2), Strings());

@@ -91,13 +91,18 @@ TEST_F(TaskTest, AnErrorReachesTheAwaiterOrElseTheLog) {
 TEST_F(TaskTest, SecondsCountGameTimeAndNeverEndInTheSameFrame) {
     Task<> second = Seconds(1), none = Seconds(0),
            invalid = Seconds(std::numeric_limits<double>::quiet_NaN());
+    Task<> call = CallAfter(1, [&] { trace.push_back("called"); });
+    Task<> cancelled = CallAfter(1, [&] { trace.push_back("cancelled"); });
     loop.ResumeWaiting();
     EXPECT_FALSE(none.IsDone());
     Frames(59);
     EXPECT_TRUE(none.IsDone() && invalid.IsDone());
     EXPECT_FALSE(second.IsDone());
+    EXPECT_TRUE(trace.empty());
+    cancelled.Cancel();
     Frames(1);
-    EXPECT_TRUE(second.IsDone());
+    EXPECT_TRUE(second.IsDone() && call.IsDone());
+    EXPECT_EQ(trace, Trace{"called"});
 }
 
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndYieldsTheFirstError) {

@@ -68,6 +68,21 @@ TEST_F(Type, ParagraphsKeepTheirStylesAndAnEndlessOneLosesNothing) {
     EXPECT_EQ(glyphs, 10001u);
 }
 
+// A word is shaped in pieces, which must not show: every line but the last is full.
+TEST_F(Type, ALongWordFillsItsLinesInAnyWidth) {
+    const std::string word(3000, 'm');
+    for (const float width : {0.01f, 3.0f, 20.0f, 60.0f}) {
+        const auto lines = device.Get<TextShaper>().Shape({.text = word, .width = width}).lines;
+        ASSERT_GT(lines.size(), 1u) << width;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].glyphs.size(), lines[0].glyphs.size()) << width << " " << i;
+            EXPECT_EQ(lines[i].end, lines[i + 1].begin) << width << " " << i;
+        }
+        EXPECT_LE(lines.back().glyphs.size(), lines[0].glyphs.size()) << width;
+        EXPECT_EQ(lines.back().end, word.size()) << width;
+    }
+}
+
 TEST_F(Type, DrawsTagColoursAndIconsWhereTheyAreAligned) {
     const Color red = Color::Rgb(0xFF0000);
     Text& text = At({{0, 0}, {200, 200}})

@@ -5,6 +5,7 @@
 #include "behaviour/behaviour_messaging_system.h"
 #include "behaviour/behaviour_repository.h"
 #include "behaviour/message_trigger.h"
+#include "platform/device/image_codec.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
@@ -15,6 +16,7 @@
 #include "ui/described/elements.h"
 #include "ui/described/ui_creation_tester.h"
 #include "ui/described/ui_spawner.h"
+#include "util/base64.h"
 #include "util/json/json_serializer.h"
 
 namespace quor::described {
@@ -130,6 +132,21 @@ TEST_F(DescribedUI, BrokenPicturesShowTheirColourAndAbsurdNumbersDoNoHarm) {
     EXPECT_TRUE(test::Shows(picture, {20, 20}, {0, 1, 0, 1}));
     EXPECT_TRUE(test::Shows(picture, {520, 20}, {0, 0, 1, 1}));
     EXPECT_EQ(log.Errors().size(), 2);
+}
+
+TEST_F(DescribedUI, ThePicturesOfATreeShareABudgetOfPixels) {
+    Bitmap black(10, 10);
+    for (std::size_t alpha = 3; alpha < black.pixels.size(); alpha += 4) black.pixels[alpha] = 255;
+    const std::string picture = ToBase64(device.Get<ImageCodec>().EncodePng(black));
+    const auto root = std::make_shared<RootInstanceDescription>();
+    for (const Alignment corner : {A::BottomLeft, A::BottomRight, A::TopLeft})
+        root->Add(ImageInstanceDescription({}, {{50}, {50}}, corner, picture, ColorRGBA::Green));
+    ui.InstantiateUIRecursively(root, nullptr, {.pictures = std::make_shared<PictureBudget>(250)});
+    const Bitmap shown = Shot();
+    EXPECT_TRUE(test::Shows(shown, {20, 20}, {0, 0, 0, 1}));
+    EXPECT_TRUE(test::Shows(shown, {520, 20}, {0, 0, 0, 1}));
+    EXPECT_TRUE(test::Shows(shown, {20, 940}, {0, 1, 0, 1}));
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("pixels in all")));
 }
 
 struct Listener final : behaviour::MessageTrigger {

@@ -77,7 +77,7 @@ SampleFiles::~SampleFiles() {
 }
 
 std::string SampleFiles::Video(int width, int height, int frames) const {
-    const std::string path = fmt::format("{}/{}x{}x{}.mp4", folder, width, height, frames);
+    std::string path = fmt::format("{}/{}x{}x{}.mp4", folder, width, height, frames);
     const auto encoder = OpenEncoder(width, height);
     AVFormatContext* file = nullptr;
     Check(avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr), kFailure);
@@ -133,7 +133,7 @@ std::string SampleFiles::Pdf(int pages) const {
         table += fmt::format("{:010} 00000 n \n", bytes.size());
         bytes += fmt::format("{} 0 obj {} endobj\n", index + 1, objects[index]);
     }
-    const std::string path = fmt::format("{}/{}.pdf", folder, pages);
+    std::string path = fmt::format("{}/{}.pdf", folder, pages);
     WriteFileAtomically(path, fmt::format("{}{}trailer <</Size {}/Root 1 0 R>>\nstartxref\n{}\n%%EOF\n",
                                           bytes, table, objects.size() + 1, bytes.size()));
     return path;

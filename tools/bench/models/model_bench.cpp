@@ -34,7 +34,8 @@ std::string LargeBundle() {
     std::vector<float> positions;
     std::vector<std::uint32_t> indices;
     for (std::uint32_t vertex = 0; vertex < kGridSide * kGridSide; ++vertex) {
-        const float x = float(vertex % kGridSide) / kGridSide, z = float(vertex / kGridSide) / kGridSide;
+        const float x = float(vertex % kGridSide) / kGridSide,
+                    z = float(vertex / kGridSide) / kGridSide;  // NOLINT(bugprone-integer-division): the row
         positions.insert(positions.end(), {x, 0.1f * std::sin(20 * x) * std::sin(20 * z), z});
         if (vertex % kGridSide == 0 || vertex < kGridSide) continue;
         for (const std::uint32_t back : {0u, kGridSide, 1u, 1u, kGridSide, kGridSide + 1})

@@ -28,6 +28,7 @@ void Following(benchmark::State& state, Take take) {
     std::optional<ImageSighting> last;
     for (int n = 0; auto _ : state) {
         const Marker& marker = MarkerNumber(n / 60);
+        // NOLINTNEXTLINE(bugprone-integer-division): two seconds for each whole take of 60 frames
         const CameraPose truth = HandHeld(float(n / 60 * 2 + take.pace * (n % 60) / kFrameRate)).Pose();
         const auto film = [&](studio::Flaws flaws) {
             if (take.misjudged) flaws.curl = 0.02;

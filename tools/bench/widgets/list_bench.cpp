@@ -11,10 +11,26 @@
 namespace quor::bench {
 namespace {
 
+// The real shaper, counting the texts that it shapes.
+class CountingShaper final : public TextShaper {
+public:
+    ShapedText Shape(const ShapeRequest& request) override {
+        ++shapings;
+        return real.Shape(request);
+    }
+    GlyphPicture Rasterize(GlyphId glyph, float size, float shift) override {
+        return real.Rasterize(glyph, size, shift);
+    }
+
+    std::size_t shapings = 0;
+
+private:
+    PangoTextShaper real;
+};
+
 // A screen with 1,000 rows of an icon and a text.
 struct ListScreen {
     ListScreen() {
-        device.Install<TextShaper>(std::make_unique<PangoTextShaper>());
         const kit::Node canvas = kit::ScreenCanvas(engine.scene().CreateObject("canvas"));
         const auto [scroller, content] = kit::ScrollList(kit::Screen(canvas, "list"));
         view = scroller.Get<ScrollView>();
@@ -36,6 +52,7 @@ struct ListScreen {
     }
 
     Device device;
+    CountingShaper& shaper = device.Install<TextShaper>(std::make_unique<CountingShaper>());
     Engine engine{device};
     Handle<ScrollView> view;
 };
@@ -46,7 +63,8 @@ void OpenList(benchmark::State& state) {
 }
 BENCHMARK(OpenList)->Unit(benchmark::kMillisecond);
 
-// Every frame brings a row into sight that was never shaped.
+// Every frame brings a row into sight that was never shaped. Target: under 2 ms, and only the rows
+// in sight are drawn.
 void ScrollList(benchmark::State& state) {
     ListScreen screen;
     for (auto _ : state) {
@@ -56,12 +74,15 @@ void ScrollList(benchmark::State& state) {
 }
 BENCHMARK(ScrollList)->Unit(benchmark::kMillisecond)->Iterations(900);
 
+// Target: no arrangement and no shaping in a frame in which nothing changed.
 void IdleList(benchmark::State& state) {
     ListScreen screen;
     std::size_t& arrangements = screen.engine.scene().Shared<LayoutQueue>().arrangements;
     arrangements = 0;
+    screen.shaper.shapings = 0;
     for (auto _ : state) screen.Frame();
     state.counters["arrangements"] = double(arrangements);
+    state.counters["shapings"] = double(screen.shaper.shapings);
 }
 BENCHMARK(IdleList)->Unit(benchmark::kMillisecond);
 

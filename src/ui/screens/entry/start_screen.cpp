@@ -106,7 +106,7 @@ void StartScreen::Bounce() {
 // Turns the page at once when the swipe was long enough, and eases the row to where it belongs.
 Task<> StartScreen::CoBounce() {
     const Vector3 startPos = topics->transform().Position();
-    if (std::abs(dist) > float(screenWidth / 8)) {
+    if (std::abs(dist) > float(screenWidth / 8)) {  // NOLINT(bugprone-integer-division): whole pixels
         currentTopic = std::max(0, std::min(currentTopic + (dist < 0 ? -1 : 1), totalTopics - 1));
         DrawIndexDots();
     }
