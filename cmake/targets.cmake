@@ -28,7 +28,7 @@ function(quor_tests name)
   quor_sources(sources ${arg_FOLDERS})
   add_executable(${name}_tests ${sources})
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
-  target_link_libraries(${name}_tests PRIVATE quor::test_support ${arg_LINK})
+  target_link_libraries(${name}_tests PRIVATE quor::test_support quor_sanitizer_suppressions ${arg_LINK})
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()

@@ -122,10 +122,13 @@ TEST_F(DriverTest, FindsObjectsAndChangesTheDevice) {
 }
 
 TEST_F(DriverTest, AnswersWhatCannotBeDoneWithAnErrorAndGoesOn) {
-    for (const char* line : {"dance", "wait", "wait -1", "wait 1 2", "wait 1e300", "until", "until Row 9",
-                             "tap nothing", "touch 0 press 1 1", "touch 0 down 1", "find nothing",
-                             "shot /no/such/folder.png", "network fast", "location here"})
+    for (const char* line :
+         {"dance", "wait", "wait -1", "wait 1 2", "wait 1e300", "until", "until Row 9", "tap nothing",
+          "touch 0 press 1 1", "touch 0 down 1", "find nothing", "shot /no/such/folder.png", "network fast",
+          "location here", "patience 0", "patience soon"})
         ExpectFailure(line);
+    Do({"patience 0.5"});
+    EXPECT_EQ(driver.patience, 0.5);
     Do({"wait 0.1", "back"});
     EXPECT_EQ(Ask("wait 1"), R"({"ok":false,"error":"The app has quit"})");
 }

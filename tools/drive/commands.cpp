@@ -81,6 +81,13 @@ void Wait(Call& call) {
     call.driver.Wait(seconds);
 }
 
+void SetPatience(Call& call) {
+    double seconds = 0;
+    call.Read("SECONDS", seconds);
+    if (!(seconds > 0 && seconds <= 24 * 3600)) throw Error("Patience lasts from a moment to a day");
+    call.driver.patience = seconds;
+}
+
 void TouchScreen(Call& call) {
     static const std::map<std::string, TouchPhase> kPhases{
         {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}};
@@ -123,6 +130,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"network", [](Call& call) { call.driver.SetNetwork(call.Text()); }},
     {"location", [](Call& call) { call.driver.SetLocation(call.Text()); }},
     {"opened", [](Call& call) { call.answer.Add("urls", call.driver.Opened()); }},
+    {"patience", SetPatience},
 };
 
 }  // namespace

@@ -83,6 +83,7 @@ Task<std::invoke_result_t<Job&>> RunOnWorker(Job job) {
     using Result = std::invoke_result_t<Job&>;
     const Completion<Result> completion;
     detail::EnqueueOnWorker([completion, job = std::make_shared<Job>(std::move(job))] {
+        std::exception_ptr error;
         try {
             if constexpr (std::is_void_v<Result>) {
                 (*job)();
@@ -90,9 +91,13 @@ Task<std::invoke_result_t<Job&>> RunOnWorker(Job job) {
             } else {
                 completion.Complete((*job)());
             }
+            return;
         } catch (...) {
-            completion.Fail(std::current_exception());
+            error = std::current_exception();
         }
+        // Only once the handler has let go of the exception: else the worker might destroy it while the
+        // main thread still reads it, ordered by nothing but the runtime's own reference count.
+        completion.Fail(std::move(error));
     });
     return completion.Wait();
 }

@@ -8,11 +8,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
 
-// The leak checker's hook, as in the tests: these libraries keep their set-up for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
-
 namespace quor::fuzz {
 
 void Quiet() {

@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include <malloc.h>
+
+#include "platform/core/frame_loop.h"
+#include "platform/engine/graphics.h"
+#include "platform/engine/scene.h"
+#include "support/journey/markerless_test.h"
+
+namespace quor::test {
+namespace {
+
+// The first rounds fill caches: fonts, thumbnails, shaders, the store's files.
+constexpr int kWarmUpRounds = 10;
+constexpr long kMostGrowth = 5 << 20;
+// A sanitizer holds freed memory back on purpose; its leak checker takes over there.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kCountsBytes = false;
+#else
+constexpr bool kCountsBytes = true;
+#endif
+
+// Rounds in all, warm-up included; QUOR_MEMORY_ROUNDS=200 runs the long round.
+int Rounds() {
+    const char* setting = std::getenv("QUOR_MEMORY_ROUNDS");
+    return setting ? std::max(std::atoi(setting), kWarmUpRounds + 1) : kWarmUpRounds + 5;
+}
+
+// What the process has allocated and not freed. Its resident size also holds what the allocator keeps for
+// reuse, which wanders by megabytes as threads come and go.
+long AllocatedBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
+}
+
+struct Kind {
+    const char* group;
+    const char* entry;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.entry;
+}
+
+struct Footprint {
+    long bytes;
+    std::size_t objects;
+    std::size_t gpuCopies;
+    std::size_t tasks;
+};
+
+class MemoryJourney : public MarkerlessTest, public testing::WithParamInterface<Kind> {
+protected:
+    // Opens the entry from the archive, draws it, and goes back to the list.
+    void Round() {
+        ScrollTo(GetParam().group);
+        if (!app->Shows(GetParam().entry)) app->Tap(GetParam().group);  // unfolds it
+        Play(GetParam().entry);
+        app->Shot();
+        GoBack();
+        app->RunUntil([this] { return app->engine().loop.PendingWork() == 0; }, "the end of its work");
+    }
+
+    Footprint Measure() {
+        app->Shot();  // the renderer lets go of the copies of what is gone as it draws
+        return {AllocatedBytes(), app->scene().ObjectCount(),
+                app->engine().device.Get<Graphics>().LiveAssetCount(), app->engine().loop.WaitingTasks()};
+    }
+};
+
+TEST_P(MemoryJourney, OpeningAndLeavingAnEntryAgainAndAgainKeepsNothingOfIt) {
+    StartMain();
+    OpenArchive();
+    for (int round = 0; round < kWarmUpRounds; ++round) Round();
+    const Footprint before = Measure();
+    for (int round = kWarmUpRounds; round < Rounds(); ++round) Round();
+    const Footprint after = Measure();
+
+    EXPECT_EQ(after.objects, before.objects);
+    EXPECT_EQ(after.gpuCopies, before.gpuCopies);
+    EXPECT_EQ(after.tasks, before.tasks);
+    if (kCountsBytes)
+        EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, MemoryJourney,
+                         testing::Values(Kind{"Models", "Lighthouse"}, Kind{"Media", "Aurora"},
+                                         Kind{"Media", "Orbits"}, Kind{"Media", "Lullaby"},
+                                         Kind{"Media", "Night Sky Guide"}, Kind{"Interactive", "Star Quiz"}),
+                         [](const testing::TestParamInfo<Kind>& kind) {
+                             std::string name;
+                             for (const char c : std::string(kind.param.entry)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace quor::test
