@@ -8,6 +8,20 @@
 namespace quor::gl {
 namespace {
 
+// One triangle over the whole viewport, whose pixels each take the picture's pixel at the same place.
+constexpr std::string_view kCopyVertexShader = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+constexpr std::string_view kCopyFragmentShader = R"(
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 // Flattens depth, so that a tilted widget is not cut off.
 Matrix4 PixelsToClip(const Target& target) {
     return Compose({-1, -1, 0}, {}, {2.0f / Vector2(target.Whole().max), 0});
@@ -21,7 +35,7 @@ void Clear(Color color) {
 
 }  // namespace
 
-Pipeline::Pipeline() {
+Pipeline::Pipeline() : frameCopy(kCopyVertexShader, kCopyFragmentShader) {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -41,6 +55,10 @@ void Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 si
     for (const DrawList* canvas : canvases) {
         if (canvas->overlay) canvasPainter.Draw(*canvas, PixelsToClip(frame), frame.Whole());
     }
+}
+
+void Pipeline::ShowFrame() {
+    frame.DrawTo(0, frame.Whole(), frameCopy.Use(""));
 }
 
 Bitmap Pipeline::Render(const Camera& camera, DrawLists canvases, glm::ivec2 size) {

@@ -12,6 +12,8 @@ public:
 
     void DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size);
     Bitmap Render(const Camera& camera, DrawLists canvases, glm::ivec2 size);
+    // Puts the last frame drawn into the window's back buffer.
+    void ShowFrame();
 
     AssetCache assets;
     Target frame{Target::Kind::Flat};
@@ -24,6 +26,7 @@ private:
     MeshPainter meshes{assets};
     CanvasPainter canvasPainter{assets};
     Target smoothFrame{Target::Kind::SmoothWithDepth};
+    ProgramVariants frameCopy;
 };
 
 }  // namespace quor::gl

@@ -3,6 +3,7 @@
 #include <glm/ext/vector_int2.hpp>
 
 #include "backends/gl/names.h"
+#include "backends/gl/program.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/geometry.h"
 
@@ -35,6 +36,9 @@ public:
     void Bind(PixelBox area) const;
     // 0 names the window.
     void CopyTo(GLuint destination, PixelBox area) const;
+    // As CopyTo, but a flat target draws itself with `copy` (FrameCopyProgram): a blit is done by a
+    // shader that a software driver builds anew in every process, while ours comes from its cache.
+    void DrawTo(GLuint destination, PixelBox area, Program& copy) const;
     GLuint Framebuffer() const { return framebuffer; }
     Bitmap Read() const;
 
@@ -43,6 +47,8 @@ private:
     glm::ivec2 size;
     FramebufferName framebuffer;
     RenderbufferName color;
+    TextureName picture;  // the colour of a flat target
+    VertexArrayName noVertices;
     RenderbufferName depth;
 };
 
