@@ -8,20 +8,6 @@
 namespace quor::gl {
 namespace {
 
-// One triangle over the whole viewport, whose pixels each take the picture's pixel at the same place.
-constexpr std::string_view kCopyVertexShader = R"(
-void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
-}
-)";
-constexpr std::string_view kCopyFragmentShader = R"(
-uniform sampler2D uPicture;
-out vec4 fragColor;
-void main() {
-    fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
-}
-)";
-
 // Flattens depth, so that a tilted widget is not cut off.
 Matrix4 PixelsToClip(const Target& target) {
     return Compose({-1, -1, 0}, {}, {2.0f / Vector2(target.Whole().max), 0});
@@ -35,7 +21,7 @@ void Clear(Color color) {
 
 }  // namespace
 
-Pipeline::Pipeline() : frameCopy(kCopyVertexShader, kCopyFragmentShader) {
+Pipeline::Pipeline() {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -58,7 +44,7 @@ void Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 si
 }
 
 void Pipeline::ShowFrame() {
-    frame.DrawTo(0, frame.Whole(), frameCopy.Use(""));
+    frame.DrawTo(0, frame.Whole(), copies.Flat());
 }
 
 Bitmap Pipeline::Render(const Camera& camera, DrawLists canvases, glm::ivec2 size) {
@@ -101,7 +87,10 @@ void Pipeline::DrawCamera(const Camera& camera, DrawLists canvases, Color clearC
         }
     }
     glDisable(GL_DEPTH_TEST);
-    if (view.isSpatial) smooth.CopyTo(target.Framebuffer(), view.area);
+    if (view.isSpatial && smooth.Drawable())
+        smooth.DrawTo(target.Framebuffer(), view.area, copies.Multisampled());
+    else if (view.isSpatial)
+        smooth.CopyTo(target.Framebuffer(), view.area);
 }
 
 }  // namespace quor::gl

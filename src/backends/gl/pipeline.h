@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/gl/canvas_painter.h"
+#include "backends/gl/copy_programs.h"
 #include "backends/gl/mesh_painter.h"
 
 namespace quor::gl {
@@ -26,7 +27,7 @@ private:
     MeshPainter meshes{assets};
     CanvasPainter canvasPainter{assets};
     Target smoothFrame{Target::Kind::SmoothWithDepth};
-    ProgramVariants frameCopy;
+    CopyPrograms copies;
 };
 
 }  // namespace quor::gl
