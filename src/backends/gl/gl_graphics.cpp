@@ -49,8 +49,7 @@ std::size_t GlGraphics::LiveAssetCount() {
 }
 
 void GlGraphics::CopyFrameToWindow() {
-    const gl::Target& frame = Current().frame;
-    frame.CopyTo(0, frame.Whole());
+    Current().ShowFrame();
 }
 
 }  // namespace quor

@@ -43,6 +43,10 @@ void Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 si
     }
 }
 
+void Pipeline::ShowFrame() {
+    frame.DrawTo(0, frame.Whole(), copies.Flat());
+}
+
 Bitmap Pipeline::Render(const Camera& camera, DrawLists canvases, glm::ivec2 size) {
     assets.Sweep();
     Target picture(Target::Kind::Flat), smooth(Target::Kind::SmoothWithDepth);
@@ -83,7 +87,10 @@ void Pipeline::DrawCamera(const Camera& camera, DrawLists canvases, Color clearC
         }
     }
     glDisable(GL_DEPTH_TEST);
-    if (view.isSpatial) smooth.CopyTo(target.Framebuffer(), view.area);
+    if (view.isSpatial && smooth.Drawable())
+        smooth.DrawTo(target.Framebuffer(), view.area, copies.Multisampled());
+    else if (view.isSpatial)
+        smooth.CopyTo(target.Framebuffer(), view.area);
 }
 
 }  // namespace quor::gl

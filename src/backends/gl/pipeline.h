@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/gl/canvas_painter.h"
+#include "backends/gl/copy_programs.h"
 #include "backends/gl/mesh_painter.h"
 
 namespace quor::gl {
@@ -12,6 +13,8 @@ public:
 
     void DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size);
     Bitmap Render(const Camera& camera, DrawLists canvases, glm::ivec2 size);
+    // Puts the last frame drawn into the window's back buffer.
+    void ShowFrame();
 
     AssetCache assets;
     Target frame{Target::Kind::Flat};
@@ -24,6 +27,7 @@ private:
     MeshPainter meshes{assets};
     CanvasPainter canvasPainter{assets};
     Target smoothFrame{Target::Kind::SmoothWithDepth};
+    CopyPrograms copies;
 };
 
 }  // namespace quor::gl

@@ -40,10 +40,23 @@ void Target::Resize(glm::ivec2 wanted) {
     if (wanted == size) return;
     size = {};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const int samples = kind == Kind::Flat ? 0 : kSamples;
-    Allocate(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, samples, wanted);
+    if (kind == Kind::Flat) {
+        glBindTexture(GL_TEXTURE_2D, *picture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, wanted.x, wanted.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *picture, 0);
+    } else if (drawable) {
+        // Its storage cannot change size, so each size takes a new texture.
+        picture.emplace();
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *picture);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, kSamples, GL_RGBA8, wanted.x, wanted.y, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, *picture, 0);
+    } else {
+        Allocate(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, kSamples, wanted);
+    }
     if (kind == Kind::SmoothWithDepth)
-        Allocate(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, samples, wanted);
+        Allocate(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, kSamples, wanted);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error(fmt::format("Cannot draw a picture of {} x {} pixels", wanted.x, wanted.y));
     size = wanted;
@@ -61,6 +74,24 @@ void Target::CopyTo(GLuint destination, PixelBox area) const {
     area.Scissor();
     glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
                       area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Target::Target(Kind kind) : kind(kind), drawable(kind == Kind::Flat || epoxy_gl_version() >= 31) {
+    if (kind == Kind::Flat) picture.emplace();
+}
+
+void Target::DrawTo(GLuint destination, PixelBox area, Program& copy) const {
+    if (!drawable) return CopyTo(destination, area);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    glViewport(0, 0, size.x, size.y);
+    area.Scissor();
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    copy.Use();
+    glBindTexture(kind == Kind::Flat ? GL_TEXTURE_2D : GL_TEXTURE_2D_MULTISAMPLE, *picture);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Bitmap Target::Read() const {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "backends/gl/program.h"
+
+namespace quor::gl {
+
+// The programs with which a Target draws itself into another, pixel for pixel; each is built at first use.
+class CopyPrograms {
+public:
+    Program& Flat();
+    // Averages the samples of each pixel, as a blit that resolves them does.
+    Program& Multisampled();
+
+private:
+    std::optional<Program> flat;
+    std::optional<Program> multisampled;
+};
+
+}  // namespace quor::gl
