@@ -1,6 +1,5 @@
 #include "platform/widgets/scroll_view.h"
 
-#include "backends/text/pango_text_shaper.h"
 #include "canvas_test.h"
 #include "platform/engine/draw_list.h"
 #include "platform/widgets/button.h"
@@ -9,25 +8,10 @@
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/mask.h"
 #include "platform/widgets/text.h"
+#include "support/screen/counting_shaper.h"
 
 namespace quor::test {
 namespace {
-
-class CountingShaper final : public TextShaper {
-public:
-    ShapedText Shape(const ShapeRequest& request) override {
-        ++shapings;
-        return real.Shape(request);
-    }
-    GlyphPicture Rasterize(GlyphId glyph, float size, float shift) override {
-        return real.Rasterize(glyph, size, shift);
-    }
-
-    int shapings = 0;
-
-private:
-    PangoTextShaper real;
-};
 
 // A view 400 high on 200 rows of 100.
 class Scrolling : public CanvasTest {

@@ -1,32 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include "backends/text/pango_text_shaper.h"
 #include "platform/engine/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/layout_queue.h"
+#include "support/screen/counting_shaper.h"
 #include "ui/panels/kit.h"
 
 namespace quor::bench {
 namespace {
 
-// The real shaper, counting the texts that it shapes.
-class CountingShaper final : public TextShaper {
-public:
-    ShapedText Shape(const ShapeRequest& request) override {
-        ++shapings;
-        return real.Shape(request);
-    }
-    GlyphPicture Rasterize(GlyphId glyph, float size, float shift) override {
-        return real.Rasterize(glyph, size, shift);
-    }
-
-    std::size_t shapings = 0;
-
-private:
-    PangoTextShaper real;
-};
+using test::CountingShaper;
 
 // A screen with 1,000 rows of an icon and a text.
 struct ListScreen {
