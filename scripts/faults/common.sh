@@ -13,11 +13,6 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quor-faults.XXXXXX")
 cms_pid=
 drive_pid=
 
-# For a build with sanitizers: the libraries that keep their set-up for the life of the process, as the
-# tests' own list in tests/support/main.cpp has them.
-printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' >"$work/leaks-of-libraries"
-export LSAN_OPTIONS=suppressions=$work/leaks-of-libraries${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-
 finish() {
     local status=$?
     drive_kill
