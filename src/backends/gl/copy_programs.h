@@ -6,7 +6,8 @@
 
 namespace quor::gl {
 
-// The programs with which a Target draws itself into another, pixel for pixel; each is built at first use.
+// The programs with which a Target draws itself into another, pixel for pixel. Each is built at first use,
+// and put in use when it is asked for.
 class CopyPrograms {
 public:
     Program& Flat();

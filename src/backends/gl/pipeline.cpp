@@ -44,7 +44,7 @@ void Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 si
 }
 
 void Pipeline::ShowFrame() {
-    frame.DrawTo(0, frame.Whole(), copies.Flat());
+    frame.DrawTo(0, frame.Whole(), copies);
 }
 
 Bitmap Pipeline::Render(const Camera& camera, DrawLists canvases, glm::ivec2 size) {
@@ -87,10 +87,7 @@ void Pipeline::DrawCamera(const Camera& camera, DrawLists canvases, Color clearC
         }
     }
     glDisable(GL_DEPTH_TEST);
-    if (view.isSpatial && smooth.Drawable())
-        smooth.DrawTo(target.Framebuffer(), view.area, copies.Multisampled());
-    else if (view.isSpatial)
-        smooth.CopyTo(target.Framebuffer(), view.area);
+    if (view.isSpatial) smooth.DrawTo(target.Framebuffer(), view.area, copies);
 }
 
 }  // namespace quor::gl

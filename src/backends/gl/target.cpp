@@ -80,15 +80,15 @@ Target::Target(Kind kind) : kind(kind), drawable(kind == Kind::Flat || epoxy_gl_
     if (kind == Kind::Flat) picture.emplace();
 }
 
-void Target::DrawTo(GLuint destination, PixelBox area, Program& copy) const {
+void Target::DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const {
     if (!drawable) return CopyTo(destination, area);
+    kind == Kind::Flat ? copies.Flat() : copies.Multisampled();  // put in use
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     glViewport(0, 0, size.x, size.y);
     area.Scissor();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    copy.Use();
     glBindTexture(kind == Kind::Flat ? GL_TEXTURE_2D : GL_TEXTURE_2D_MULTISAMPLE, *picture);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);

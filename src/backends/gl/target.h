@@ -4,8 +4,8 @@
 
 #include <glm/ext/vector_int2.hpp>
 
+#include "backends/gl/copy_programs.h"
 #include "backends/gl/names.h"
-#include "backends/gl/program.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/geometry.h"
 
@@ -29,8 +29,6 @@ public:
     enum class Kind { Flat, SmoothWithDepth };
 
     explicit Target(Kind kind);
-    // Whether DrawTo draws, or else blits.
-    bool Drawable() const { return drawable; }
 
     // Loses the content when the size changes. Throws Error for a size that the GPU refuses.
     void Resize(glm::ivec2 wanted);
@@ -40,10 +38,10 @@ public:
     void Bind(PixelBox area) const;
     // 0 names the window.
     void CopyTo(GLuint destination, PixelBox area) const;
-    // As CopyTo, but by drawing with `copy`, one of the programs of copy_programs.h for this kind:
-    // a software driver builds the shader of a blit anew in every process, while ours come from its
-    // cache. Falls back on CopyTo where the context cannot sample a multisampled picture.
-    void DrawTo(GLuint destination, PixelBox area, Program& copy) const;
+    // As CopyTo, but by drawing with the program of `copies` for this kind: a software driver builds
+    // the shader of a blit anew in every process, while ours come from its cache. Falls back on CopyTo
+    // where the context cannot sample a multisampled picture.
+    void DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const;
     GLuint Framebuffer() const { return framebuffer; }
     Bitmap Read() const;
 
