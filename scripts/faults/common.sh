@@ -59,7 +59,7 @@ cms_stop() {
 packaged() {
     local folder=$work/packaged-$cms_port
     if [[ ! -d $folder ]]; then
-        cp -r "$bin/assets" "$folder"
+        cp -rL "$bin/assets" "$folder"  # a copy of the files, also where the build links them
         "$bin/quor-demo-cms" --folder "$1" --port "$cms_port" --write-config "$folder/demoConfig.cry" >/dev/null 2>&1
     fi
     echo "$folder"
