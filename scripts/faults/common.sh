@@ -33,16 +33,36 @@ fail() {
 # ---- The demo CMS
 
 # cms_start FOLDER [OPTION...]: serves the folder on the port in $cms_port, or on a free one that it then holds.
+# A free one is taken below the range from which the system hands out ports to whoever asks for any, so
+# that nobody else is given it while the CMS is stopped between two rounds.
 cms_start() {
+    local folder=$1 tries=1
+    shift
+    if [[ -z ${cms_port:-} ]]; then
+        until cms_port=$((20000 + SRANDOM % 12000)) && cms_serve "$folder" "$@"; do
+            ((tries++ < 20)) || fail "the demo CMS started on none of 20 ports; its log is $work/cms.log"
+        done
+    else
+        cms_serve "$folder" "$@" || fail "the demo CMS did not start; its log is $work/cms.log"
+    fi
+}
+
+# cms_serve FOLDER [OPTION...]: starts the CMS on $cms_port and sets $cms_url; fails when it does not
+# announce itself.
+cms_serve() {
     local folder=$1 announcement
     shift
     # Its one line on standard output tells the address; its log goes to a file, which nothing has to drain.
-    exec {cms_out}< <(exec "$bin/quor-demo-cms" --folder "$folder" --port "${cms_port:-0}" "$@" 2>>"$work/cms.log")
+    exec {cms_out}< <(exec "$bin/quor-demo-cms" --folder "$folder" --port "$cms_port" "$@" 2>>"$work/cms.log")
     cms_pid=$!
-    read -r -u "$cms_out" announcement || fail "the demo CMS did not start; its log is $work/cms.log"
-    [[ $announcement == Serving* ]] || fail "the demo CMS said: $announcement"
-    cms_url=${announcement##* }
-    cms_port=${cms_url##*:}
+    if read -r -u "$cms_out" announcement && [[ $announcement == Serving* ]]; then
+        cms_url=${announcement##* }
+        return 0
+    fi
+    wait "$cms_pid" 2>/dev/null || true
+    exec {cms_out}<&-
+    cms_pid=
+    return 1
 }
 
 # cms_stop [SIGNAL]: ends the CMS, by default as a user would.
