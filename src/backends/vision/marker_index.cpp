@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <opencv2/flann.hpp>
-
+#include "backends/vision/descriptor_forest.h"
 #include "backends/vision/homography.h"
 
 namespace quor::vision {
@@ -19,15 +18,6 @@ constexpr int kMinGroup = 3;
 constexpr std::size_t kGroupsPerMarker = 2;
 constexpr std::size_t kMaxCandidates = 8;
 constexpr std::size_t kMaxSeeds = 150;
-
-// Squared distance in whole numbers, which the compiler turns into vector code.
-struct ByteDistance : cvflann::L2<std::uint8_t> {
-    float operator()(const std::uint8_t* a, const std::uint8_t* b, std::size_t size, float = -1) const {
-        int sum = 0;
-        for (std::size_t i = 0; i < size; ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
-        return float(sum);
-    }
-};
 
 // Since features have size, direction and skew, one match already says where the whole marker would be.
 struct Match {
@@ -76,51 +66,36 @@ PointPairs TakeLargestGroup(std::vector<Match>& matches) {
     return group;
 }
 
-}  // namespace
-
-struct MarkerIndex::Tree {
-    struct Row {
-        std::size_t marker;
-        const Feature* feature;
-    };
-
-    cv::Mat descriptors;
-    std::vector<Row> rows;
-    std::unique_ptr<cvflann::KDTreeIndex<ByteDistance>> index;
-};
-
-MarkerIndex::MarkerIndex(std::vector<std::shared_ptr<const MarkerModel>> all)
-    : markers(std::move(all)), tree(std::make_unique<Tree>()) {
+// All the markers' descriptors in one matrix, in the order of their rows.
+cv::Mat Together(const std::vector<std::shared_ptr<const MarkerModel>>& markers) {
     std::vector<cv::Mat> descriptors;
-    for (std::size_t i = 0; i < markers.size(); ++i) {
-        descriptors.push_back(markers[i]->features.descriptors);
-        for (const Feature& feature : markers[i]->features.spots) tree->rows.push_back({i, &feature});
-    }
-    cv::vconcat(descriptors, tree->descriptors);
-    // The tree draws from this thread's generator; the same markers shall give the same tree.
-    cv::theRNG() = cv::RNG();
-    tree->index = std::make_unique<cvflann::KDTreeIndex<ByteDistance>>(
-        cvflann::Matrix<std::uint8_t>(tree->descriptors.data, tree->rows.size(), tree->descriptors.cols),
-        cvflann::KDTreeIndexParams(kTrees));
-    tree->index->buildIndex();
+    for (const auto& marker : markers) descriptors.push_back(marker->features.descriptors);
+    cv::Mat together;
+    if (!descriptors.empty()) cv::vconcat(descriptors, together);
+    return together;
 }
 
-MarkerIndex::~MarkerIndex() = default;
+}  // namespace
+
+MarkerIndex::MarkerIndex(std::vector<std::shared_ptr<const MarkerModel>> all)
+    : markers(std::move(all)), forest(Together(markers), kTrees) {
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        for (const Feature& feature : markers[i]->features.spots) rows.push_back({i, &feature});
+    }
+}
 
 std::vector<Candidate> MarkerIndex::Search(const Features& frame) const {
     std::vector<std::vector<Match>> matches(markers.size());
-    const cvflann::SearchParams effort(kChecks);
-    cvflann::KNNResultSet<float> nearest(kNeighbours);
+    DescriptorForest::Search search(forest);
     for (std::size_t i = 0; i < frame.spots.size(); ++i) {
-        int found[kNeighbours];
-        float distances[kNeighbours];
-        nearest.init(found, distances);
-        tree->index->findNeighbors(nearest, frame.descriptors.ptr(int(i)), effort);
-        const float limit = std::min(kMaxDistance, distances[0] * kNearlyAsGood);
-        for (std::size_t k = 0; k < nearest.size() && distances[k] <= limit; ++k) {
-            const auto [marker, feature] = tree->rows[found[k]];
+        const auto nearest = search.Nearest(frame.descriptors.ptr(int(i)), kNeighbours, kChecks);
+        if (nearest.empty()) continue;
+        const float limit = std::min(kMaxDistance, float(nearest[0].distance) * kNearlyAsGood);
+        for (const auto [row, distance] : nearest) {
+            if (float(distance) > limit) break;
+            const auto [marker, feature] = rows[row];
             matches[marker].push_back({feature->position, frame.spots[i].position,
-                                       frame.spots[i].axes * feature->axes.inv(), distances[k]});
+                                       frame.spots[i].axes * feature->axes.inv(), float(distance)});
         }
     }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "backends/vision/descriptor_forest.h"
 #include "backends/vision/marker_model.h"
 
 namespace quor::vision {
@@ -13,20 +14,25 @@ struct Candidate {
     cv::Matx33d homography;
 };
 
-// The features of many markers in one kd-tree, so that a search costs little more for a hundred than for one.
+// The features of many markers in one forest of kd-trees, so that a search costs little more for a hundred
+// than for one.
 class MarkerIndex {
 public:
     explicit MarkerIndex(std::vector<std::shared_ptr<const MarkerModel>> markers);
-    ~MarkerIndex();
 
     // The likeliest first. Most are wrong unless the marker is really there: verify them.
     std::vector<Candidate> Search(const Features& frame) const;
 
 private:
-    struct Tree;
+    // A row of the forest.
+    struct Row {
+        std::size_t marker;
+        const Feature* feature;
+    };
 
     std::vector<std::shared_ptr<const MarkerModel>> markers;
-    std::unique_ptr<Tree> tree;
+    std::vector<Row> rows;
+    DescriptorForest forest;
 };
 
 }  // namespace quor::vision
