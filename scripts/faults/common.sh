@@ -32,57 +32,24 @@ fail() {
 
 # ---- The demo CMS
 
-# cms_start FOLDER [OPTION...]: serves the folder on the port in $cms_port, or on a free one that it then holds.
-# A free one is taken below the range from which the system hands out ports to whoever asks for any, so
-# that nobody else is given it while the CMS is stopped between two rounds.
-cms_start() {
-    local folder=$1 tries=1
-    shift
-    if [[ -z ${cms_port:-} ]]; then
-        until cms_port=$((20000 + SRANDOM % 12000)) && cms_serve "$folder" "$@"; do
-            ((tries++ < 20)) || fail "the demo CMS started on none of 20 ports; its log is $work/cms.log"
-        done
-    else
-        cms_serve "$folder" "$@" || fail "the demo CMS did not start; its log is $work/cms.log"
-    fi
-}
+# shellcheck source=../lib/demo-cms.sh
+source "$top/scripts/lib/demo-cms.sh"
 
-# cms_serve FOLDER [OPTION...]: starts the CMS on $cms_port and sets $cms_url; fails when it does not
-# announce itself.
-cms_serve() {
-    local folder=$1 announcement
-    shift
-    # Its one line on standard output tells the address; its log goes to a file, which nothing has to drain.
-    exec {cms_out}< <(exec "$bin/quor-demo-cms" --folder "$folder" --port "$cms_port" "$@" 2>>"$work/cms.log")
-    cms_pid=$!
-    if read -r -u "$cms_out" announcement && [[ $announcement == Serving* ]]; then
-        cms_url=${announcement##* }
-        return 0
-    fi
-    wait "$cms_pid" 2>/dev/null || true
-    exec {cms_out}<&-
-    cms_pid=
-    return 1
+# cms_start FOLDER [OPTION...]: serves the folder on the port in $cms_port, or on a free one that it then holds,
+# and sets $cms_url; fails when the CMS does not start.
+cms_start() {
+    demo_cms_start "$@" || fail "$cms_error"
 }
 
 # cms_stop [SIGNAL]: ends the CMS, by default as a user would.
 # shellcheck disable=SC2120
 cms_stop() {
-    [[ -n $cms_pid ]] || return 0
-    kill "-${1:-TERM}" "$cms_pid" 2>/dev/null || true
-    wait "$cms_pid" 2>/dev/null || true
-    exec {cms_out}<&-
-    cms_pid=
+    demo_cms_stop "$@"
 }
 
 # packaged FOLDER: the app's packaged files with a configuration that leads to the CMS of $cms_port.
 packaged() {
-    local folder=$work/packaged-$cms_port
-    if [[ ! -d $folder ]]; then
-        cp -rL "$bin/assets" "$folder"  # a copy of the files, also where the build links them
-        "$bin/quor-demo-cms" --folder "$1" --port "$cms_port" --write-config "$folder/demoConfig.cry" >/dev/null 2>&1
-    fi
-    echo "$folder"
+    demo_cms_packaged "$1" || fail "no copy of the packaged files with a configuration for the CMS on port $cms_port"
 }
 
 # ---- The app, driven by commands
