@@ -177,6 +177,10 @@ void DescriptorForest::Search::Descend(const std::uint8_t* query, std::uint32_t 
         node = goLeft ? node + 1 : at.first;
     }
     const Node& leaf = in.nodes[node];
+    // The whole leaf is asked for at once, rather than one line after the other as the scan reaches it.
+    const std::uint8_t* const first = &in.descriptors[std::size_t(leaf.first) * kLength];
+    for (std::size_t offset = 0; offset < std::size_t(leaf.count) * kLength; offset += 64)
+        __builtin_prefetch(first + offset);
     for (std::uint32_t slot = leaf.first; slot < leaf.first + leaf.count; ++slot) {
         const std::uint32_t distance = SquaredDistance(query, &in.descriptors[std::size_t(slot) * kLength]);
         if (distance < Worst()) Offer(in.rows[slot], distance);
