@@ -72,14 +72,15 @@ void DescriptorForest::Divide(Tree& tree, const cv::Mat& descriptors, std::span<
                               Random& random) {
     struct Part {
         std::size_t begin, end;
-        std::size_t parent;  // whose right child this is, or kFar when it follows its parent
+        std::size_t parent;  // whose right child this is, or kFollows when it comes right after its parent
     };
-    std::vector<Part> parts{{0, all.size(), kFar}};
+    constexpr auto kFollows = std::numeric_limits<std::size_t>::max();
+    std::vector<Part> parts{{0, all.size(), kFollows}};
     while (!parts.empty()) {
         const Part part = parts.back();
         parts.pop_back();
         const auto index = std::uint32_t(tree.nodes.size());
-        if (part.parent != kFar) tree.nodes[part.parent].first = index;
+        if (part.parent != kFollows) tree.nodes[part.parent].first = index;
         tree.nodes.emplace_back();
         const std::span<std::uint32_t> rows = all.subspan(part.begin, part.end - part.begin);
         const std::size_t left =
@@ -90,7 +91,7 @@ void DescriptorForest::Divide(Tree& tree, const cv::Mat& descriptors, std::span<
             continue;
         }
         parts.push_back({part.begin + left, part.end, index});
-        parts.push_back({part.begin, part.begin + left, kFar});
+        parts.push_back({part.begin, part.begin + left, kFollows});
     }
 }
 
