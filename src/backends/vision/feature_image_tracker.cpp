@@ -73,6 +73,8 @@ void FeatureImageTracker::Search(const GrayFrame& frame, const ImageModels& want
     for (const Candidate& candidate : index->Search(FrameFeatures(frame.full))) {
         const auto rank = std::ranges::find(wanted, indexed[candidate.marker]);
         if (rank == wanted.end() || rank == bestRank) continue;
+        // A marker that is wanted less would need a share above 1 to take over: verifying it is wasted.
+        if (best && rank > bestRank && best->Share() + kClearLead > 1) continue;
         std::optional<Alignment> found = Verify(*AsMarker(*rank), frame, candidate.homography);
         if (!found) continue;
         if (best && found->Share() - best->Share() < (rank < bestRank ? -kClearLead : kClearLead)) continue;
