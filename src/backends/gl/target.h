@@ -36,16 +36,17 @@ public:
 
     // Draws go to `area` of this target from now on.
     void Bind(PixelBox area) const;
-    // 0 names the window.
-    void CopyTo(GLuint destination, PixelBox area) const;
-    // As CopyTo, but by drawing with the program of `copies` for this kind: a software driver builds
-    // the shader of a blit anew in every process, while ours come from its cache. Falls back on CopyTo
-    // where the context cannot sample a multisampled picture.
+    // Puts `area` into the same pixels of the framebuffer `destination`, where 0 names the window, by
+    // drawing with the program of `copies` for this kind: a software driver builds the shader of a blit
+    // anew in every process, while ours come from its cache. Blits where the context cannot sample a
+    // multisampled picture.
     void DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const;
     GLuint Framebuffer() const { return framebuffer; }
     Bitmap Read() const;
 
 private:
+    void CopyTo(GLuint destination, PixelBox area) const;
+
     Kind kind;
     bool drawable;
     glm::ivec2 size;
