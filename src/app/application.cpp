@@ -45,8 +45,8 @@ Application::Application(Options chosen, Operator who, std::shared_ptr<GlContext
     engine.LoadScene(first);
 }
 
-void Application::Draw() {
-    device.Get<Graphics>().DrawFrame(engine.scene(), CollectDrawLists(engine.scene()));
+bool Application::Draw() {
+    return device.Get<Graphics>().DrawFrame(engine.scene(), CollectDrawLists(engine.scene()));
 }
 
 }  // namespace quor

@@ -18,8 +18,9 @@ public:
     Application(Options options, Operator who, std::shared_ptr<GlContext> context,
                 const SceneSource& addScenes);
 
-    // Draws the scene as it is now.
-    void Draw();
+    // Draws the scene as it is now; false when it looks as it did when it was drawn last, which is then
+    // left as it is.
+    bool Draw();
 
     const Options options;
     Device device;

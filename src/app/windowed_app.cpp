@@ -27,11 +27,17 @@ WindowedApp::WindowedApp(const Options& options, const SceneSource& addScenes)
     : window(std::make_shared<Window>("Quor", options.width, options.height)),
       app(options, Operator::User, window, addScenes),
       events(*window, app.engine, ScrollList) {
+    // A picture that has not changed is neither drawn nor shown again: at rest the app costs next to nothing.
     app.engine.draw.Add([this] {
-        app.Draw();
+        const bool drawn = app.Draw();
+        if (!events.TakeExposed() && !drawn) return;
         app.backends.graphics->CopyFrameToWindow();
         window->ShowBackBuffer();
     });
+}
+
+void WindowedApp::DrawEveryFrame(bool always) {
+    app.backends.graphics->drawsEveryFrame = always;
 }
 
 bool WindowedApp::RunFrame() {

@@ -16,6 +16,8 @@ public:
 
     // Waits for the frame's turn and runs it; false once the app has quit.
     bool RunFrame();
+    // For measuring what drawing costs; by default only a frame that looks different is drawn.
+    void DrawEveryFrame(bool always);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -27,8 +27,9 @@ gl::Pipeline& GlGraphics::Current() {
     return *pipeline;
 }
 
-void GlGraphics::DrawFrame(Scene& scene, DrawLists canvases) {
-    Current().DrawFrame(Camera::Main(scene), canvases, glm::max(glm::ivec2(screen.width, screen.height), 1));
+bool GlGraphics::DrawFrame(Scene& scene, DrawLists canvases) {
+    return Current().DrawFrame(Camera::Main(scene), canvases,
+                               glm::max(glm::ivec2(screen.width, screen.height), 1), drawsEveryFrame);
 }
 
 Bitmap GlGraphics::ReadFrame() {

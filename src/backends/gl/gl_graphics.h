@@ -19,13 +19,16 @@ public:
     GlGraphics(std::shared_ptr<GlContext> context, const ScreenMetrics& screen);
     ~GlGraphics() override;
 
-    void DrawFrame(Scene& scene, DrawLists canvases) override;
+    bool DrawFrame(Scene& scene, DrawLists canvases) override;
     Bitmap ReadFrame() override;
     Bitmap Render(const Camera& camera, DrawLists canvases = {}) override;
     std::size_t LiveAssetCount() override;
 
     // Copies the frame to the back buffer of the context's window.
     void CopyFrameToWindow();
+
+    // For measuring what drawing costs: every frame is drawn, also one that would look as the last.
+    bool drawsEveryFrame = false;
 
 private:
     gl::Pipeline& Current();

@@ -28,8 +28,10 @@ Pipeline::Pipeline() {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size) {
+bool Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged) {
     assets.Sweep();
+    if (!shown.Write(camera, canvases, size) && !evenIfUnchanged) return false;
+
     frame.Resize(size);
     if (camera) {
         DrawCamera(*camera, canvases, camera->backgroundColor.WithAlpha(1), frame, smoothFrame);
@@ -41,6 +43,7 @@ void Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 si
     for (const DrawList* canvas : canvases) {
         if (canvas->overlay) canvasPainter.Draw(*canvas, PixelsToClip(frame), frame.Whole());
     }
+    return true;
 }
 
 void Pipeline::ShowFrame() {

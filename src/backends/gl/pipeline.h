@@ -2,6 +2,7 @@
 
 #include "backends/gl/canvas_painter.h"
 #include "backends/gl/copy_programs.h"
+#include "backends/gl/frame_record.h"
 #include "backends/gl/mesh_painter.h"
 
 namespace quor::gl {
@@ -11,7 +12,9 @@ class Pipeline {
 public:
     Pipeline();
 
-    void DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size);
+    // False, with the last frame left as it is, when the picture would be the same as that one, unless
+    // `evenIfUnchanged`.
+    bool DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged);
     Bitmap Render(const Camera& camera, DrawLists canvases, glm::ivec2 size);
     // Puts the last frame drawn into the window's back buffer.
     void ShowFrame();
@@ -28,6 +31,7 @@ private:
     CanvasPainter canvasPainter{assets};
     Target smoothFrame{Target::Kind::SmoothWithDepth};
     CopyPrograms copies;
+    FrameRecord shown;
 };
 
 }  // namespace quor::gl

@@ -69,13 +69,13 @@ SceneView::SceneView(const Camera& camera, DrawLists canvases, PixelBox screen)
     });
 }
 
-bool SceneView::Sees(const GameObject* object) const {
+bool CameraSees(const Camera& camera, const GameObject* object) {
     if (object && object->IsHiddenInHierarchy()) return false;
     return !camera.subject || (object && object->IsChildOf(*camera.subject));
 }
 
 void SceneView::Add(const Renderer& renderer) {
-    if (!Sees(&renderer.gameObject())) return;
+    if (!CameraSees(camera, &renderer.gameObject())) return;
     const auto placed = std::make_shared<const PlacedMesh>(Place(renderer, camera.transform().Position()));
     if (!placed->mesh || !Include(placed->bounds, placed->toWorld)) return;
     isSpatial = true;
@@ -95,7 +95,7 @@ void SceneView::Add(const Renderer& renderer) {
 }
 
 void SceneView::Add(const DrawList& canvas) {
-    if (canvas.overlay || canvas.batches.empty() || !Sees(canvas.object)) return;
+    if (canvas.overlay || canvas.batches.empty() || !CameraSees(camera, canvas.object)) return;
     if (canvas.camera && canvas.camera != &camera) return;
     const Bounds bounds = BoundsOf(canvas.vertices);
     if (!Include(bounds, canvas.matrix)) return;

@@ -31,6 +31,9 @@ struct ViewItem {
     bool IsBlended() const { return canvas || surface.IsBlended(); }
 };
 
+// Whether what hangs on `object` is in sight of `camera`: not hidden, and under its subject if it has one.
+bool CameraSees(const Camera& camera, const GameObject* object);
+
 // What a camera sees in this frame.
 class SceneView {
 public:
@@ -49,7 +52,6 @@ public:
 private:
     void Add(const Renderer& renderer);
     void Add(const DrawList& canvas);
-    bool Sees(const GameObject* object) const;
     // Widens `area` by the box; false when it is out of sight or not finite.
     bool Include(const Bounds& bounds, const Matrix4& toWorld);
     float DistanceOf(const Bounds& bounds, const Matrix4& toWorld) const;

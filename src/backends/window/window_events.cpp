@@ -103,12 +103,17 @@ void WindowEvents::HandleKey(const SDL_Event& event) {
 
 void WindowEvents::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed = true;
+            return;
         case SDL_WINDOWEVENT_MINIMIZED:
             mouse.Cancel();
             return engine.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+            exposed = true;
             return engine.SetPaused(false);
     }
 }

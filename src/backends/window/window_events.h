@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "backends/window/mouse_touches.h"
 #include "backends/window/window.h"
@@ -24,6 +25,9 @@ public:
     void Deliver();
     // Sleeps until there is something to deliver.
     static void Wait();
+    // Whether the window has lost what it showed (it was shown again, uncovered or resized) since the
+    // last call, so that the last frame must be put into it again.
+    bool TakeExposed() { return std::exchange(exposed, false); }
 
 private:
     void Handle(const SDL_Event& event);
@@ -39,6 +43,7 @@ private:
     WheelHandler scroll;
     MouseTouches mouse;
     std::map<std::int64_t, int> fingerIds;
+    bool exposed = true;
 };
 
 }  // namespace quor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ public:
     // Call after changing the data, so that the renderer uploads it again.
     void MarkChanged() { ++version; }
     std::uint32_t Version() const { return version; }
+    // Unique to this asset for the life of the process, where an address may come again.
+    std::uint64_t Serial() const { return serial; }
 
     std::string name;
     // The renderer's copy, which is freed with the asset.
@@ -27,6 +30,9 @@ protected:
     ~GpuAsset() = default;
 
 private:
+    static inline std::atomic<std::uint64_t> madeSoFar{0};
+
+    std::uint64_t serial = ++madeSoFar;
     std::uint32_t version = 1;
 };
 

@@ -19,8 +19,9 @@ public:
     virtual ~Graphics() = default;
 
     // Draws, at the size of the device's screen, what the main camera sees (black without one) and
-    // the overlays on top.
-    virtual void DrawFrame(Scene& scene, DrawLists canvases) = 0;
+    // the overlays on top. Returns false, and leaves the last frame as it is, when the picture would be
+    // the same as that one.
+    virtual bool DrawFrame(Scene& scene, DrawLists canvases) = 0;
     // The frame that was drawn last; opaque.
     virtual Bitmap ReadFrame() = 0;
 

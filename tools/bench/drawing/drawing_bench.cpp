@@ -16,8 +16,12 @@
 namespace quor::bench {
 namespace {
 
+// Draws every frame, also one that looks as the last, since drawing is what is measured.
 struct Stage {
-    Stage() { camera.transform().SetPosition({0, 0, -1.8f}); }
+    Stage() {
+        camera.transform().SetPosition({0, 0, -1.8f});
+        graphics.drawsEveryFrame = true;
+    }
 
     double SecondsOfFrame(DrawLists canvases = {}) {
         return SecondsOf([&] {
