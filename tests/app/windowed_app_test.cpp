@@ -59,6 +59,16 @@ public:
                            std::uint8_t(bgr[0]));
     }
 
+    // Whether anything but black lies in that box, from the top left, on a grid of 20 pixels.
+    bool Shows(glm::ivec4 box) const {
+        for (int y = box.y; y < box.w; y += 20) {
+            for (int x = box.x; x < box.z; x += 20) {
+                if (ColorAt(x, y) != "000000") return true;
+            }
+        }
+        return false;
+    }
+
 private:
     TempFolder folder;
     pid_t server = 0;
@@ -124,11 +134,15 @@ TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
     Act("mouseup 3", [&] { return touches.empty(); });
     EXPECT_FALSE(log.Take("Tapped cube")) << "two fingers are no tap";
 
-    // Without a window manager, hiding the window is what minimising it comes to.
+    // Without a window manager, hiding the window is what minimising it comes to. Shown again, it shows
+    // the picture again, although nothing in it changed.
     Act("windowunmap", [&] { return engine.IsPaused(); });
-    Act("windowmap --sync windowfocus --sync", [&] { return !engine.IsPaused(); });
+    Act("windowmap --sync windowfocus --sync",
+        [&] { return !engine.IsPaused() && display.ColorAt(70, 50) == "FFFFFF"; });
 
-    Act("windowsize 600 300", [&] { return engine.device.screen.Size() == Vector2(600, 300); });
+    Act("windowsize 600 300", [&] {
+        return engine.device.screen.Size() == Vector2(600, 300) && display.Shows({0, 0, 600, 300});
+    });
     Act("key --window 0 Escape", [&] { return !running; });
 }
 

@@ -45,6 +45,8 @@ public:
     // Whether a visible text contains `text`.
     bool Shows(const std::string& text) const;
     FoundObject Find(const std::string& name) const;
+    // Draws the frame as the window would; false when it looks as the last one drawn, which stays.
+    bool Draw() { return app.Draw(); }
     Bitmap Shot();
     const std::vector<std::string>& Opened() const { return opened; }
 
