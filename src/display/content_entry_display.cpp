@@ -79,10 +79,20 @@ bool ContentEntryDisplay::IsDisplaying(const ContentEntry& entry) const {
 }
 
 Task<> ContentEntryDisplay::LoadAndDisplayEntry(LoadedContentEntryPtr loaded) {
-    const ContentEntryPtr entry = Require(loaded).contentEntry;
     const std::uint64_t load = runningRootLoad = ++rootLoads;
-    const auto isWanted = [&] { return runningRootLoad == load; };
-    const ScopeExit finish([&] { runningRootLoad = isWanted() ? 0 : runningRootLoad; });
+    const ScopeExit finish([&] { runningRootLoad = IsWanted(load) ? 0 : runningRootLoad; });
+    try {
+        co_await ShowRootPack(std::move(loaded), load);
+    } catch (...) {
+        // Else the busy panel would go on saying "Loading Asset" until the user gives up.
+        if (IsWanted(load)) helloARCore->ShowLoadingFailure(*this);
+        throw;
+    }
+}
+
+Task<> ContentEntryDisplay::ShowRootPack(LoadedContentEntryPtr loaded, std::uint64_t load) {
+    const ContentEntryPtr entry = Require(loaded).contentEntry;
+    const auto isWanted = [&] { return IsWanted(load); };
 
     helloARCore->ShowBusyPanel("Loading Asset");
     co_await helloARCore->quorClientHandler->AssetService().UpdateContentEntry(entry);

@@ -27,8 +27,9 @@ public:
     // Whether that entry is shown or on its way.
     bool IsDisplaying(const ContentEntry& entry) const;
 
-    // Updates the entry and shows its root pack in place of all else, behind the busy panel, which
-    // stays when that fails. A later call ends an earlier one that still waits.
+    // Updates the entry and shows its root pack in place of all else, behind the busy panel. When
+    // that fails, the scene root is told, unless the load was no longer wanted, and the task fails.
+    // A later call ends an earlier one that still waits.
     Task<> LoadAndDisplayEntry(LoadedContentEntryPtr entry);
     // The pack's root object, without graphs. Null for an unknown type, and when all packs were
     // unloaded meanwhile. A load that fails leaves nothing behind.
@@ -52,6 +53,8 @@ public:
     Handle<BehaviourMessagingSystem> messagingSystem;
 
 private:
+    Task<> ShowRootPack(LoadedContentEntryPtr loaded, std::uint64_t load);
+    bool IsWanted(std::uint64_t load) const { return runningRootLoad == load; }
     Task<GameObject*> LoadAndDisplayAssetEntry(std::string path);
     GameObject& LoadAndDisplayUIEntry(const std::string& path);
     void Connect(BehaviourContainer& container);

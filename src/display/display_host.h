@@ -9,6 +9,7 @@
 
 namespace quor {
 
+class ContentEntryDisplay;
 class QuorClientHandler;
 class RoamviewCamController;
 class ThumbnailGeneratorCamera;
@@ -25,6 +26,9 @@ public:
     // Fades the busy panel in, with that info and no progress text; fades it out.
     virtual void ShowBusyPanel(const std::string& info) = 0;
     virtual void HideBusyPanel() = 0;
+    // That display could not show its entry: takes the busy panel away and says so, in a popup
+    // whose closing leaves the display's viewer.
+    virtual void ShowLoadingFailure(const ContentEntryDisplay& display) = 0;
 
     Handle<ThumbnailGeneratorCamera> thumbnailGeneratorCamera;
     Handle<RoamviewCamController> roamviewCamController;

@@ -12,9 +12,13 @@ inline float LargestSize(const Bounds& bounds) {
     return std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z});
 }
 
-// The distance from which the box's largest size fills the height of the camera's picture.
+// The distance from which the box's largest size fills the narrower side of the camera's picture:
+// on a portrait screen its width, which the height alone would overfill.
 inline float FillingDistance(const Camera& camera, const Bounds& bounds) {
-    return std::max(LargestSize(bounds), 0.00001f) / (2 * std::tan(glm::radians(camera.fieldOfView / 2)));
+    const Vector2 pixels = camera.PixelSize();
+    const float narrower =
+        std::min(pixels.x / pixels.y, 1.0f) * std::tan(glm::radians(camera.fieldOfView / 2));
+    return std::max(LargestSize(bounds), 0.00001f) / (2 * narrower);
 }
 
 // Moves the clip planes along, so that a model of any size is drawn whole and without flicker.

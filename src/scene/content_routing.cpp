@@ -68,6 +68,23 @@ void HelloARCore::CatchUp(GUIState viewer) {
         roamview->StartDisplaying();
 }
 
+std::optional<GUIState> HelloARCore::ViewerOf(const ContentEntryDisplay& display) const {
+    if (&display == &*markerTracker->contentEntryDisplay) return GUIState::MARKER_TRACKER_GUI;
+    if (&display == &*groundplaneTracker->contentEntryDisplay) return GUIState::GROUNDPLANE_TRACKER_GUI;
+    if (&display == &*roamview->contentEntryDisplay) return GUIState::ROAM_VIEW_GUI;
+    return std::nullopt;
+}
+
+void HelloARCore::ShowLoadingFailure(const ContentEntryDisplay& display) {
+    HideBusyPanel();
+    // Decided when it is closed: a load that fails at once does so before its viewer is current.
+    const Action leave = [this, viewer = ViewerOf(display)] {
+        if (viewer && uiController->CurrentState() == *viewer) uiController->StepBack();
+    };
+    uiController->popupPanel->Show("ERROR_LOADING_DATA_HEADLINE", "ERROR_LOADING_DATA_TEXT", leave, "CLOSE",
+                                   leave);
+}
+
 void HelloARCore::ShowNotFound(const std::string& text, const Action& onClosed) {
     uiController->popupPanel->Show("CONTENT_ENTRY_NOT_FOUND_HEADLINE", text, onClosed, "OK", onClosed);
 }

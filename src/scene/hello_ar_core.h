@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "display/display_host.h"
 #include "scene/view_selector.h"
@@ -63,6 +64,7 @@ public:
 
     void ShowBusyPanel(const std::string& info) override;
     void HideBusyPanel() override;
+    void ShowLoadingFailure(const ContentEntryDisplay& display) override;
 
     Handle<ArCamera> arCamera;
     Handle<Camera> defaultCamera;
@@ -87,6 +89,8 @@ private:
     void GreetInMainMenu();
 
     void ShowNotFound(const std::string& text, const Action& onClosed);
+    // The viewer that shows its entries through that display.
+    std::optional<GUIState> ViewerOf(const ContentEntryDisplay& display) const;
     void CatchUp(GUIState viewer);
     ArSession& Session() const;
 };

@@ -74,25 +74,31 @@ TEST_F(ContentEntryDisplayTest, AStoppedLoadShowsNothing) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-TEST_F(ContentEntryDisplayTest, AFailedLoadIsLoggedAndLeavesNothing) {
+TEST_F(ContentEntryDisplayTest, AFailedLoadIsLoggedLeavesNothingAndIsTold) {
     PutModel("cut", PanelBundle().substr(0, 100));
     cms.Put("entries/bare.json", "{}");
     cms.Put("entries/mute.json", R"({"assetPacks": [{"type": "AUDIO"}]})");
-    Listed("orbits")->assetPacks.at(0)->type = AssetPackType(9);
+    Listed("clownfish")->assetPacks.at(0)->type = AssetPackType(9);
     cms.Answer("/contententries?", "{}");  // the stored records stay as they are
-    cms.Fail("aurora-pack1");
+    // Their files cannot be fetched, so every kind of view is asked for a file that is not there.
+    for (const char* id : {"aurora", "orbits", "lullaby", "night-sky-guide", "star-quiz"})
+        cms.Fail(std::string(id) + "-pack1");
     for (const auto& [id, reason] : {std::pair{"cut", "truncated"},
-                                     {"orbits", "type 9 is unknown"},
+                                     {"clownfish", "type 9 is unknown"},
                                      {"bare", "no AssetPack"},
                                      {"mute", "no file"},
-                                     {"aurora", ".asset"}}) {
+                                     {"aurora", "Could not find the file"},
+                                     {"orbits", "Could not find the file"},
+                                     {"lullaby", "Could not find the file"},
+                                     {"night-sky-guide", "Could not find the file"},
+                                     {"star-quiz", "Could not read a UI description"}}) {
         host.events.clear();
         log.Clear();
         Show(id);
-        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(reason)));
-        EXPECT_THAT(Packs(), IsEmpty());
-        EXPECT_THAT(host.events, ElementsAre("busy"));
-        EXPECT_FALSE(display.IsDisplaying(*Entry(id)));
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(reason))) << id;
+        EXPECT_THAT(Packs(), IsEmpty()) << id;
+        EXPECT_THAT(host.events, ElementsAre("busy", "failed")) << id;
+        EXPECT_FALSE(display.IsDisplaying(*Entry(id))) << id;
     }
 }
 

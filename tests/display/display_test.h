@@ -15,10 +15,11 @@
 
 namespace quor::test {
 
-// A scene root that notes what it is told: "busy", "bounds", "idle" and "loaded ID".
+// A scene root that notes what it is told: "busy", "bounds", "idle", "loaded ID" and "failed".
 struct RecordingHost final : DisplayHost {
     void ShowBusyPanel(const std::string&) override { events.push_back("busy"); }
     void HideBusyPanel() override { events.push_back("idle"); }
+    void ShowLoadingFailure(const ContentEntryDisplay&) override { events.push_back("failed"); }
 
     std::vector<std::string> events;
 };

@@ -3,10 +3,15 @@
 #include "display/roaming/rotator.h"
 #include "display/roaming/turntable.h"
 #include "display_test.h"
+#include "platform/core/errors.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/renderer.h"
 
 namespace quor::test {
 namespace {
+
+// The default fit on the 540 x 960 screen at 60 degrees: two units across its width.
+constexpr float kPortraitDistance = 2 / (0.5625f * 0.57735f);
 
 class RoamingTest : public DisplayTest {
 protected:
@@ -32,9 +37,45 @@ protected:
     Vector3 OnScreen(Vector3 point) const {
         return {Vector2(Camera::Main(scene())->WorldToScreenPoint(point)), 0};
     }
+    // Whether all eight corners are in front of the camera and on the screen.
+    bool IsInView(const Bounds& box) const {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = Camera::Main(scene())->WorldToScreenPoint(
+                glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4)));
+            if (point.z <= 0 || glm::any(glm::lessThan(Vector2(point), Vector2(0))) ||
+                glm::any(glm::greaterThan(Vector2(point), device.screen.Size())))
+                return false;
+        }
+        return true;
+    }
 };
 
+TEST_F(RoamingTest, AModelIsSeenWholeAndInTheMiddleFromEveryPresetOnEitherShapeOfScreen) {
+    PutModel("cube", CubeBundle("0,0.5,0"));
+    PutModel("aside", CubeBundle("4,0.5,3"));
+    for (const auto& [width, height] : {std::pair{540, 960}, {960, 540}}) {
+        device.screen = {.width = width, .height = height};
+        for (const std::string id : {"cube", "aside"}) {
+            const std::string where = fmt::format("{} on {} x {}", id, width, height);
+            Show(id);
+            const Bounds cube =
+                Require(Packs().at(0)->Find("Model/Cube")->GetComponent<Renderer>()).WorldBounds();
+            Shot(fmt::format("framed-{}-{}x{}", id, width, height));
+            for (int preset = 0; preset < 6; ++preset) {
+                EXPECT_TRUE(IsInView(display.CurrentBounds())) << where << ", preset " << preset;
+                EXPECT_TRUE(IsInView(cube)) << where << ", preset " << preset;
+                EXPECT_THAT(OnScreen(display.CurrentBounds().Center()), IsNear(width / 2, height / 2, 0))
+                    << where << ", preset " << preset;
+                viewer.roamview.ResetCamera();
+                RunFor(1.1);
+            }
+        }
+    }
+}
+
 TEST_F(RoamingTest, EachFinishedFitEasesToTheNextPresetView) {
+    // On a landscape screen the height is the narrower side, so the fit is that of the height.
+    device.screen = {.width = 960, .height = 540};
     const Vector3 forwards[] = {{0, -0.342f, 0.9397f}, kForward, kRight, -kForward, -kRight, -kUp,
                                 {0, -0.342f, 0.9397f}};
     for (const Vector3& forward : forwards) {
@@ -67,9 +108,9 @@ TEST_F(RoamingTest, APinchZoomsByAShareOfTheDistanceWithinLimits) {
     Fingers(TouchPhase::Began, {200, 400}, {300, 400});
     Fingers(TouchPhase::Moved, {191, 400}, {309, 400});
     Fingers(TouchPhase::Moved, {190, 400}, {310, 400});
-    EXPECT_NEAR(Distance(), 3.4641, 1e-3) << "the pinch only begins here";
+    EXPECT_NEAR(Distance(), kPortraitDistance, 1e-3) << "the pinch only begins here";
     Fingers(TouchPhase::Moved, {181, 400}, {319, 400});
-    EXPECT_NEAR(Distance(), 3.4641 * (1 - 0.18 / 1.125), 1e-3);
+    EXPECT_NEAR(Distance(), kPortraitDistance * (1 - 0.18 / 1.125), 1e-3);
     Fingers(TouchPhase::Moved, {100, 400}, {400, 400});
     EXPECT_GT(Distance(), 0);
 
@@ -116,6 +157,8 @@ TEST_F(RoamingTest, TheTurntableFitsUnderTheContentOnceInitialised) {
     EXPECT_THAT(disc.Position(), IsNear(0, 0.475f, 0));
     EXPECT_FALSE(
         Shows(Shot(), OnScreen({0.9f, 0.475f, 0}), PixelAt(Shot(), OnScreen({1.1f, 0.475f, 0})), 0.02f));
+    Fit(Bounds::Around({3, 1, -2}, {1, 1, 2}));
+    EXPECT_THAT(disc.Position(), IsNear(3, 0.475f, -2)) << "under the content, where the camera looks";
     EXPECT_EQ(GameObjectExtension::GetBoundsFiltered(*display.assetBundleSpawnParent), Bounds());
 }
 

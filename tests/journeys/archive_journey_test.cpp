@@ -91,13 +91,28 @@ TEST_F(ArchiveJourney, InGermanAndAgainWithoutANetwork) {
     EXPECT_EQ(ui().CurrentState(), GUIState::ARCHIVE_GUI);
 }
 
-TEST_F(ArchiveJourney, ADamagedModelIsLoggedAndBackStillWorks) {
+TEST_F(ArchiveJourney, ADamagedModelIsToldAndClosingTheMessageLeadsBackToTheArchive) {
     cms.Put("files/lighthouse.glb", ReadFile("demo/files/lighthouse.glb")->substr(0, 2000));
     StartMain();
     OpenArchive();
-    app->Tap("Lighthouse");
-    app->RunUntil([&] { return !log.Errors().empty(); }, "the error");
-    GoBack();
+    for (const bool byBackKey : {false, true}) {
+        log.Clear();
+        app->Tap("Lighthouse");
+        app->Until("Loading failed");
+        EXPECT_TRUE(app->Shows("The project's content could not be loaded"));
+        EXPECT_FALSE(app->Shows("Loading Asset"));
+        EXPECT_FALSE(IsActive("BusyPanel"));
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Could not load the model bundle")));
+        if (byBackKey) {
+            GoBack();
+        } else {
+            Shot("loading-error");
+            app->Tap("Close");
+            Settle();
+        }
+        EXPECT_EQ(ui().CurrentState(), GUIState::ARCHIVE_GUI);
+        EXPECT_TRUE(app->Shows("Models"));
+    }
     Play("Orrery");
     EXPECT_TRUE(IsActive("Orrery"));
 }

@@ -4,6 +4,8 @@
 
 #include "behaviour/library/module_library.h"
 #include "behaviour/references/material_references.h"
+#include "display/roaming/roamview_cam_controller.h"
+#include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/video_player.h"
@@ -89,6 +91,11 @@ TEST_F(InteractiveJourney, ATapTurnsTheCarWhileItsKeySpins) {
 TEST_F(InteractiveJourney, SwipesLeadThroughShadersThatAllLookDifferent) {
     constexpr std::size_t kFinishes = 18;
     Open("Showroom");
+    // As near as a fit to the screen's height would be, nearer than that to its width, so that each
+    // finish covers many pixels.
+    app->RunUntil([&] { return !root().roamviewCamController->IsResetting(); }, "the camera's flight");
+    Transform& lens = Require(app->scene().Find("RoamviewCamera/verticalRotator/orbitCamera")).transform();
+    lens.SetLocalPosition(lens.LocalPosition() * (540.0f / 960));
     // A swipe also orbits the camera, which is put back so that only the material differs.
     const auto swipe = [&](float way) {
         Transform& eye = app->scene().Find("RoamviewCamera")->transform();

@@ -1,6 +1,7 @@
 // Walks over every screen and panel of the main scene. With QUOR_SHOTS it leaves their pictures.
 #include <regex>
 
+#include "display/roaming/roamview.h"
 #include "features/feature_service.h"
 #include "features/puzzles/puzzle_controller.h"
 #include "platform/engine/scene.h"
@@ -103,7 +104,9 @@ TEST_P(Look, EveryKindOfContentIsTranslatedAndLargeEnoughToTouch) {
         Inspect(what);
     };
     show("Media", "Aurora", "image");
-    GoBack();
+    root().ShowLoadingFailure(*root().roamview->contentEntryDisplay);
+    Inspect("loading-error");
+    GoBack();  // closes the message and so leaves the viewer
     show("Media", "Orbits", "video");
     app->Tap("m_PlayButton");
     app->Wait(1);

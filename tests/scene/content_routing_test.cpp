@@ -1,6 +1,7 @@
 #include "config/quor_client_handler.h"
 #include "display/content_entry_display.h"
 #include "display/roaming/roamview.h"
+#include "platform/core/files.h"
 #include "support/journey/markerless_test.h"
 #include "ui/language/localization_service.h"
 
@@ -85,6 +86,30 @@ TEST_F(ContentRouting, TheCurrentViewerLoadsAnotherOrALostEntryButNotTheOneItSho
     root().roamview->contentEntryDisplay->StopDisplaying();
     display("windmill");
     EXPECT_THAT(loads, testing::ElementsAre("aurora", "windmill", "windmill"));
+}
+
+TEST_F(ContentRouting, AFailedLoadInEachViewerIsToldAndClosingTheMessageGoesBack) {
+    cms.Put("files/lighthouse.glb", ReadFile("demo/files/lighthouse.glb")->substr(0, 2000));
+    StartWithData();
+    const struct {
+        const char* deviceModel;
+        ContentSelector source;
+        GUIState viewer;
+    } cases[] = {
+        {"unknown", ContentSelector::MARKER_SCANNER, MARKER_TRACKER_GUI},
+        {"GOOGLE pixel 3", ContentSelector::LOCATION_SCANNER, GROUNDPLANE_TRACKER_GUI},
+        {"unknown", ContentSelector::ARCHIVE, ROAM_VIEW_GUI},
+    };
+    for (const auto& [deviceModel, source, viewer] : cases) {
+        app->engine().device.model = deviceModel;
+        root().DisplayContent(Load("lighthouse"), source);
+        app->Until("Loading failed");
+        EXPECT_EQ(ui().CurrentState(), viewer);
+        EXPECT_FALSE(IsActive("BusyPanel"));
+        app->Tap("Close");
+        Settle();
+        EXPECT_EQ(ui().CurrentState(), ARCHIVE_GUI) << int(viewer);
+    }
 }
 
 }  // namespace

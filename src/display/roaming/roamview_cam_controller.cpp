@@ -123,7 +123,8 @@ void RoamviewCamController::Zoom(float amount) {
 void RoamviewCamController::Fit(const Bounds& bounds) {
     if (!initialized) return;
     defaultZoom.z = -2 * FillingDistance(*cam, bounds);
-    defaultPosition = {0, bounds.Center().y, 0};
+    // Around the middle of the box, which need not lie above the model's origin.
+    defaultPosition = bounds.Center();
     Reset(false);
 }
 

@@ -13,7 +13,8 @@ namespace quor {
 // and carries the yaw, `verticalRotator` below it the pitch, and the camera below that the distance.
 class RoamviewCamController final : public Component {
 public:
-    // Eases to a distance that shows all of `bounds`. Listens to the scene root's bounds event.
+    // Eases to the middle of `bounds`, from a distance that shows all of it on the screen's present
+    // shape. Listens to the scene root's bounds event.
     void Fit(const Bounds& bounds);
     // Goes to the fitted place: at once, or within a second and to the next of six preset views.
     // Input is ignored meanwhile.

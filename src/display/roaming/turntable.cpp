@@ -34,7 +34,9 @@ void Turntable::Fit(const Bounds& bounds) {
     const int axis = bounds.Size().x > bounds.Size().z ? 0 : 2;
     const float parentScale = Require(spawnedAssetViews->Parent()).transform().LocalScale()[axis];
     transform().SetLocalScale(Vector3(bounds.Size()[axis] / ownBounds.Size()[axis] / parentScale));
-    transform().SetPosition({0, bounds.Center().y - 1.05f * bounds.Extents().y, 0});
+    // Under the middle of the box, where the orbit camera looks.
+    transform().SetPosition(
+        {bounds.Center().x, bounds.Center().y - 1.05f * bounds.Extents().y, bounds.Center().z});
 }
 
 void Turntable::DrawOutline(const Bounds& bounds) {

@@ -10,7 +10,7 @@ class LineRenderer;
 class Turntable final : public Component {
 public:
     void Init(DisplayHost& root);
-    // Listens to the scene root's bounds event.
+    // Goes under the middle of the box. Listens to the scene root's bounds event.
     void Fit(const Bounds& bounds);
     // For debugging: shows the edges of a box.
     void DrawOutline(const Bounds& bounds);

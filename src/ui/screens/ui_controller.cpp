@@ -114,6 +114,10 @@ void UIController::OnBackButton() {
     if (IsShown(*ceContextMenuPanel)) return ceContextMenuPanel->Hide(BlendMode::BLEND);
     if (IsShown(*popupPanel)) return popupPanel->OnBackbutton();
     if (helloARCore->featureService && helloARCore->featureService->ClosePanel()) return;
+    StepBack();
+}
+
+void UIController::StepBack() {
     if (currentGUIState == MAIN_MENU_GUI) {
         LogInfo("quitting app...");
         return Engine::Current().Quit();

@@ -19,8 +19,11 @@ public:
     GUIState CurrentState() const { return currentGUIState; }
     // Always hides the busy panel. Without a project a content mode gives a popup and is not entered.
     void SwitchGUI(GUIState newGUIState);
-    // Closes what lies on top; else goes back by one step, which from the main menu quits the app.
+    // Closes what lies on top; else StepBack.
     void OnBackButton();
+    // From a viewer or an information screen to the last source, from a source to the main menu,
+    // and from the main menu out of the app.
+    void StepBack();
 
     void ShowSideMenu();
     void HideSideMenu();

@@ -91,15 +91,17 @@ TEST_F(MediaViews, AMissingFileIsAnErrorAndAMistypedOneShowsNothing) {
     auto& image = Make<ImageView>(BuildImageView);
     auto& video = Make<VideoView>(BuildVideoView);
     auto& audio = Make<AudioView>(BuildAudioView);
+    auto& document = Make<PDFView>(BuildPdfView);
     EXPECT_THROW(image.Show("missing"), FileNotFoundError);
     EXPECT_THROW(video.Show("missing"), FileNotFoundError);
     EXPECT_THROW(audio.Show("missing"), FileNotFoundError);
+    EXPECT_THROW(document.Show("missing"), FileNotFoundError);
 
     image.Show(kFixtures + "pages.pdf");
     video.Show(kFixtures + "pages.pdf");
     audio.Show(kFixtures + "counter.mp4");
     audio.ShowControls();
-    Make<PDFView>(BuildPdfView).Show(kFixtures + "tone.mp3");
+    document.Show(kFixtures + "tone.mp3");
     Settle();
     EXPECT_TRUE(Shot().pixels == empty.pixels);
     EXPECT_EQ(log.Errors().size(), 4);

@@ -18,6 +18,10 @@ std::string Glb(std::string json, std::string binary);
 // faces the front and reaches from (-1, 0) to (1, 2).
 std::string PanelBundle(std::string_view color = "1,0,0");
 
+// The scene "Model" with the node "Cube": an unlit cube one unit across, of that linear colour, with
+// its middle at `middle` (x, y, z as in the file, such as "4,0.5,0").
+std::string CubeBundle(std::string_view middle, std::string_view color = "0.2,0.5,0.9");
+
 // The text of a packaged model file.
 std::string Packaged(std::string_view bundle, std::string_view name = "Model");
 
