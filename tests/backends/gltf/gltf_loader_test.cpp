@@ -182,6 +182,44 @@ TEST_F(GltfLoaderTest, SaysWhatIsWrongWithAHostileBundle) {
                     ThrowsMessage<Error>(HasSubstr(hostile.second)));
 }
 
+// Such files are built in ways that only the extension explains, which other checks would complain of.
+TEST_F(GltfLoaderTest, ARequiredExtensionThatIsNotSupportedIsNamedFirst) {
+    constexpr std::string_view kDraco = R"({
+        "asset": {"version": "2.0"},
+        "extensionsUsed": ["KHR_draco_mesh_compression"],
+        "scenes": [{"name": "Stage", "nodes": [0]}],
+        "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 1}, "indices": 0, "extensions":
+                    {"KHR_draco_mesh_compression": {"bufferView": 0, "attributes": {"POSITION": 0}}}}]}],
+        "accessors": [{"componentType": 5125, "count": 3, "type": "SCALAR"},
+                      {"componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]}],
+        "bufferViews": [{"buffer": 0, "byteLength": 16}],
+        "buffers": [{"byteLength": 16}],
+        "extensionsRequired": ["KHR_draco_mesh_compression"]})";
+    constexpr std::string_view kMeshopt = R"({
+        "asset": {"version": "2.0"},
+        "extensionsUsed": ["EXT_meshopt_compression"],
+        "extensionsRequired": ["EXT_meshopt_compression", "KHR_mesh_quantization"],
+        "scenes": [{"name": "Stage", "nodes": [0]}],
+        "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+        "bufferViews": [{"buffer": 1, "byteLength": 36, "byteStride": 12, "extensions": {"EXT_meshopt_compression":
+                         {"buffer": 0, "byteLength": 16, "byteStride": 12, "count": 3, "mode": "ATTRIBUTES"}}}],
+        "buffers": [{"byteLength": 16},
+                    {"byteLength": 36, "extensions": {"EXT_meshopt_compression": {"fallback": true}}}]})";
+    const std::pair<std::string, const char*> cases[] = {
+        {Glb(std::string(kDraco), std::string(16, '\0')),
+         "needs the extension KHR_draco_mesh_compression, which is not supported"},
+        {Glb(std::string(kMeshopt), std::string(16, '\0')),
+         "needs the extension EXT_meshopt_compression, which is not supported"},
+        {Bundle(R"("skins")", R"("extensionsRequired": ["EXT_a", "KHR_texture_transform", "EXT_b"], "skins")"),
+         "needs the extensions EXT_a, EXT_b, which"},
+    };
+    for (const auto& [bundle, message] : cases)
+        EXPECT_THAT([&] { loader.Load(bundle, "Stage"); }, ThrowsMessage<Error>(HasSubstr(message)));
+}
+
 TEST_F(GltfLoaderTest, ChangedDigitsAreRejectedOrHarmless) {
     LookFrom({0, 0, -5}, {});
     const std::string sample = Bundle();
