@@ -69,7 +69,8 @@ public:
     bool String(const char* text, unsigned length, bool) {
         const std::string_view value(text, length);
         if (depth == kRecordDepth && key == "uri" && (section == "buffers" || section == "images")) {
-            if (!value.starts_with("data:")) Note(fmt::format("it refers to the outside file \"{:.100}\"", value));
+            if (!value.starts_with("data:"))
+                Note(fmt::format("it refers to the outside file \"{:.100}\"", value));
             hasOwnData = true;
         }
         if (depth == 2 && section == "extensionsRequired" && required.size() < kMostRequired)
