@@ -16,6 +16,7 @@
 #include "backends/sensors/configured_compass.h"
 #include "backends/sensors/configured_location_service.h"
 #include "backends/sensors/logging_vibrator.h"
+#include "backends/sensors/steady_clock.h"
 #include "backends/text/pango_text_shaper.h"
 #include "backends/vision/opencv_vision.h"
 #include "backends/window/desktop_url_opener.h"
@@ -58,6 +59,7 @@ Backends InstallBackends(Device& device, const Options& options, Operator who,
     device.Install<Compass>(make_unique<ConfiguredCompass>(options.heading));
     device.Install<Vibrator>(make_unique<LoggingVibrator>());
     if (live) {
+        device.Install<RealClock>(make_unique<SteadyClock>());
         device.Install<AudioOutput>(make_unique<SdlAudioOutput>());
         device.Install<UrlOpener>(make_unique<DesktopUrlOpener>());
     }

@@ -139,6 +139,7 @@ public:
     // Fetched when the file is not current; a new texture every time.
     Task<std::shared_ptr<Texture>> GetContentEntryThumbnail(ContentEntryPtr entry);
     Task<std::shared_ptr<Texture>> GetContentEntryGroupImage(ContentEntryGroupPtr group);
+    // Kept as RGB, 8 bits a channel, without alpha.
     void StoreContentEntryScreenshot(const ContentEntry& entry, const Texture& texture) const;
     // Sprites are kept once loaded.
     Sprite GetContentEntryScreenShot(const ContentEntry& entry);

@@ -39,10 +39,10 @@ std::shared_ptr<Texture> ToTexture(Bitmap picture) {
     return texture;
 }
 
-void WritePng(const std::string& path, const Bitmap& picture) {
+void WritePng(const std::string& path, const Bitmap& picture, PngAlpha alpha = PngAlpha::Keep) {
     if (path.empty()) return;
     fs::create_directories(fs::path(path).parent_path());
-    WriteFileAtomically(path, Codec()->EncodePng(picture));
+    WriteFileAtomically(path, Codec()->EncodePng(picture, alpha));
 }
 
 // A list asks for many of these at once, so workers decode them.
@@ -77,7 +77,7 @@ Task<std::shared_ptr<Texture>> AssetService::GetContentEntryGroupImage(ContentEn
 }
 
 void AssetService::StoreContentEntryScreenshot(const ContentEntry& entry, const Texture& texture) const {
-    WritePng(PathIn(ScreenshotPath(), ScreenshotName(entry)), texture.Pixels());
+    WritePng(PathIn(ScreenshotPath(), ScreenshotName(entry)), texture.Pixels(), PngAlpha::Drop);
 }
 
 Sprite AssetService::GetContentEntryScreenShot(const ContentEntry& entry) {

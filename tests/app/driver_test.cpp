@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/device/image_codec.h"
 #include "platform/device/location_service.h"
+#include "platform/device/real_clock.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/image.h"
@@ -103,8 +104,11 @@ TEST_F(DriverTest, WaitsForFadesAndHoldsGameTimeForWorkers) {
     const double before = driver.engine().Time().time;
     Task<> job = RunOnWorker([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
     driver.RunUntil([&] { return job.IsDone(); }, "the job");
+    const RealClock& clock = driver.engine().device.Get<RealClock>();
+    const double realBefore = clock.SinceStart();
     Do({"wait 2"});
     EXPECT_NEAR(driver.engine().Time().time - before, 2, 0.5);
+    EXPECT_NEAR(clock.SinceStart() - realBefore, 2, 1e-9) << "the real clock keeps to the fixed step";
 }
 
 TEST_F(DriverTest, FindsObjectsAndChangesTheDevice) {

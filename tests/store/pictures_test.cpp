@@ -28,9 +28,13 @@ TEST_F(Pictures, AScreenshotIsKeptUntilItIsDeleted) {
     entry._id = "e";
     Plant("Screenshots/e.screenshot", "damaged");
     EXPECT_FALSE(store().GetContentEntryScreenShot(entry));
-    store().StoreContentEntryScreenshot(entry, Texture(256, 128));
+    store().StoreContentEntryScreenshot(entry, Texture(256, 128, {1, 0, 0, 0.5f}));
     const Sprite first = store().GetContentEntryScreenShot(entry);
     EXPECT_EQ(first.texture->Height(), 128);
+    EXPECT_EQ(first.texture->Pixels().At(5, 5)[0], 255);
+    EXPECT_EQ(first.texture->Pixels().At(5, 5)[3], 255);
+    // Without alpha: eight bits a channel, colour type 2.
+    EXPECT_EQ(ReadFile(PathOf("Screenshots/e.screenshot")).value().substr(24, 2), std::string("\x08\x02", 2));
     store().StoreContentEntryScreenshot(entry, Texture(8, 8));
     EXPECT_EQ(store().GetContentEntryScreenShot(entry), first);
     store().DeleteScreenshot(entry);

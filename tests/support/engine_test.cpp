@@ -16,7 +16,9 @@ Device& InFolder(Device& device, const TempFolder& folder) {
 
 }  // namespace
 
-EngineTest::EngineTest() : engine(InFolder(device, dataFolder)) {}
+EngineTest::EngineTest()
+    : engine(InFolder(device, dataFolder)),
+      realClock(device.Install<RealClock>(std::make_unique<ManualClock>())) {}
 
 void EngineTest::Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Step(1.0 / 60);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/real_clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "support/log_capture.h"
@@ -11,7 +12,14 @@
 
 namespace quor::test {
 
-// An engine with an empty scene, on a device with a fresh data folder and no back ends.
+// Stands still until a test moves it.
+struct ManualClock final : RealClock {
+    double SinceStart() const override { return seconds; }
+    double seconds = 0;
+};
+
+// An engine with an empty scene, on a device with a fresh data folder and a real clock, and no other
+// back ends.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -34,6 +42,7 @@ protected:
     TempFolder dataFolder;
     Device device;
     Engine engine;
+    ManualClock& realClock;
 };
 
 }  // namespace quor::test

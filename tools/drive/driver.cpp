@@ -12,6 +12,7 @@
 #include "backends/sensors/configured_location_service.h"
 #include "drive/targets.h"
 #include "platform/core/errors.h"
+#include "platform/device/real_clock.h"
 #include "platform/device/url_opener.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/scene.h"
@@ -32,6 +33,16 @@ double RealSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Real time as the fixed step counts it, so that runs repeat.
+class SteppedClock final : public RealClock {
+public:
+    explicit SteppedClock(const double& seconds) : seconds(seconds) {}
+    double SinceStart() const override { return seconds; }
+
+private:
+    const double& seconds;
+};
+
 class RecordingUrlOpener final : public UrlOpener {
 public:
     explicit RecordingUrlOpener(std::vector<std::string>& urls) : urls(urls) {}
@@ -46,6 +57,7 @@ private:
 Driver::Driver(Options options, const SceneSource& addScenes)
     : app(std::move(options), Operator::Driver, std::make_shared<OffscreenContext>(), addScenes) {
     app.device.Install<UrlOpener>(std::make_unique<RecordingUrlOpener>(opened));
+    app.device.Install<RealClock>(std::make_unique<SteppedClock>(steppedTime));
     Step();
 }
 
@@ -65,6 +77,7 @@ void Driver::Step() {
     if (app.engine.QuitRequested()) throw Error("The app has quit");
     AwaitOtherThreads();
     app.engine.Step(kStep);
+    steppedTime += kStep;
 }
 
 void Driver::Wait(double seconds) {

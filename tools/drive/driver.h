@@ -63,6 +63,7 @@ private:
 
     LogWatch log;
     std::vector<std::string> opened;
+    double steppedTime = 0;  // what the app's real clock reads: the steps run so far
     Application app;
     double heldUp = 0;  // real seconds waited in vain since other threads last had nothing to do
 };

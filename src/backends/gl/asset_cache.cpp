@@ -107,7 +107,7 @@ void AssetCache::Upload(const Texture& texture, Alpha alpha, Picture& picture) {
 
 GeometryBuffer& AssetCache::GeometryOf(const Mesh& mesh) {
     Copy& copy = CopyOf(mesh);
-    if (!copy.geometry) copy.geometry.emplace({3, 3, 2, 4});
+    if (!copy.geometry) copy.geometry.emplace({3, 3, 2, 4, 2});  // as MeshVertex
     if (std::exchange(copy.geometryVersion, mesh.Version()) != mesh.Version()) {
         std::vector<std::uint32_t> indices;
         for (const auto& subMesh : mesh.subMeshes)

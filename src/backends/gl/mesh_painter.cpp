@@ -10,25 +10,42 @@ namespace {
 
 constexpr float kSlices = 9.6f;
 
+// In the order of the shader's uniform arrays.
 struct Map {
     const Texture* Surface::*texture;
+    MapUv Surface::*uv;
     const char* define;
+    const char* uvDefine;  // for coordinates other than the base map's
     const char* sampler;
 };
 constexpr Map kMaps[] = {
-    {&Surface::baseMap, "BASE_MAP ", "uBaseMap"},
-    {&Surface::metallicRoughnessMap, "METALLIC_ROUGHNESS_MAP ", "uMetallicRoughnessMap"},
-    {&Surface::bumpMap, "BUMP_MAP ", "uBumpMap"},
-    {&Surface::occlusionMap, "OCCLUSION_MAP ", "uOcclusionMap"},
-    {&Surface::emissionMap, "EMISSION_MAP ", "uEmissionMap"},
+    {&Surface::baseMap, &Surface::baseUv, "BASE_MAP ", "", "uBaseMap"},
+    {&Surface::metallicRoughnessMap, &Surface::metallicRoughnessUv, "METALLIC_ROUGHNESS_MAP ",
+     "METALLIC_ROUGHNESS_UV ", "uMetallicRoughnessMap"},
+    {&Surface::bumpMap, &Surface::bumpUv, "BUMP_MAP ", "BUMP_UV ", "uBumpMap"},
+    {&Surface::occlusionMap, &Surface::occlusionUv, "OCCLUSION_MAP ", "OCCLUSION_UV ", "uOcclusionMap"},
+    {&Surface::emissionMap, &Surface::emissionUv, "EMISSION_MAP ", "EMISSION_UV ", "uEmissionMap"},
 };
+
+struct MapUniforms {
+    const char* u;
+    const char* v;
+    const char* set;
+};
+constexpr MapUniforms kMapUniforms[] = {{"uMapU[0]", "uMapV[0]", "uMapSet[0]"},
+                                        {"uMapU[1]", "uMapV[1]", "uMapSet[1]"},
+                                        {"uMapU[2]", "uMapV[2]", "uMapSet[2]"},
+                                        {"uMapU[3]", "uMapV[3]", "uMapSet[3]"},
+                                        {"uMapU[4]", "uMapV[4]", "uMapSet[4]"}};
 
 std::string DefinesOf(const Surface& surface, const Mesh& mesh) {
     // In the order of Shading.
     constexpr const char* kShadings[] = {"UNLIT ", "DIFFUSE ", "", "GLASS ", "CLAY ", "SLICED "};
     std::string defines = kShadings[static_cast<int>(surface.shading)];
     for (const Map& map : kMaps) {
-        if (surface.*map.texture) defines += map.define;
+        if (!(surface.*map.texture)) continue;
+        defines += map.define;
+        if (surface.*map.uv != surface.baseUv) defines += map.uvDefine;
     }
     if (surface.cutoff > 0) defines += "CUTOFF ";
     if (mesh.normals.empty()) defines += "FACETED ";
@@ -58,14 +75,19 @@ MeshPainter::MeshPainter(AssetCache& assets)
 Program& MeshPainter::Prepare(const Surface& surface, const Mesh& mesh) {
     Program& program = programs.Use(DefinesOf(surface, mesh));
     int unit = 0;
-    for (const Map& map : kMaps) {
+    for (std::size_t i = 0; i < std::size(kMaps); ++i) {
+        const Map& map = kMaps[i];
+        if (i > 0 && !(surface.*map.texture)) continue;
+        const MapUv& uv = surface.*map.uv;
+        program.Set(kMapUniforms[i].u, uv.u);
+        program.Set(kMapUniforms[i].v, uv.v);
+        program.Set(kMapUniforms[i].set, uv.set);
         if (!(surface.*map.texture)) continue;
         program.SelectSampler(map.sampler, unit++);
         assets.Bind(*(surface.*map.texture), Alpha::Straight);
     }
     program.Set("uColor", Vector4(surface.color.r, surface.color.g, surface.color.b, surface.color.a));
     program.Set("uEmission", Vector3(surface.emission.r, surface.emission.g, surface.emission.b));
-    program.Set("uTilingAndOffset", surface.tilingAndOffset);
     program.Set("uOpacity", surface.opacity);
     program.Set("uOwnAlpha", surface.blendsOwnAlpha ? 1.0f : 0.0f);
     program.Set("uCutoff", surface.cutoff);

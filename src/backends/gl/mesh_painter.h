@@ -18,7 +18,7 @@ private:
 
     AssetCache& assets;
     ProgramVariants programs;
-    GeometryBuffer posedGeometry{3, 3, 2, 4};
+    GeometryBuffer posedGeometry{3, 3, 2, 4, 2};  // as MeshVertex
 };
 
 }  // namespace quor::gl

@@ -12,6 +12,7 @@ std::vector<MeshVertex> VerticesOf(const Mesh& mesh, std::span<const Matrix4> bo
         if (!mesh.normals.empty()) vertex.normal = mesh.normals[i];
         if (!mesh.uvs.empty()) vertex.uv = mesh.uvs[i];
         if (!mesh.colors.empty()) vertex.color = mesh.colors[i];
+        vertex.uv2 = mesh.uvs2.empty() ? vertex.uv : mesh.uvs2[i];
         if (bones.empty()) continue;
 
         Matrix4 pose(0);

@@ -13,6 +13,7 @@ struct MeshVertex {
     Vector3 normal;
     Vector2 uv;
     Vector4 color{1};
+    Vector2 uv2;  // the first set where the mesh has no second
 };
 
 // With bones, the vertices are posed in the world. That is done here and not in a shader, so that a

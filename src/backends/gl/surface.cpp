@@ -62,13 +62,38 @@ Look LookOf(const Shader& shader) {
     return found == std::end(kLooks) ? Look() : *found;
 }
 
+// The offset and scale of the base map, which graphs set, apply to every map after the model's own mapping.
+class Placement {
+public:
+    Placement(Vector2 scale, Vector2 offset) : scale(scale), offset(offset) {}
+
+    MapUv Of(const Material::TextureSlot& slot) const {
+        const glm::mat3x2& m = slot.mapping.transform;
+        return {.u = Vector3(m[0].x, m[1].x, m[2].x) * scale.x + Vector3(0, 0, offset.x),
+                .v = Vector3(m[0].y, m[1].y, m[2].y) * -scale.y + Vector3(0, 0, 1 - offset.y),
+                .set = float(slot.mapping.uvSet)};
+    }
+
+private:
+    Vector2 scale, offset;
+};
+
 // Graphs may set any number, NaN too.
 float Within(const Material& material, std::string_view name, float fallback, float most = 1) {
     const float value = material.GetFloat(name, fallback);
     return std::isnan(value) ? fallback : std::clamp(value, 0.0f, most);
 }
 
-void ReadBase(const Material& material, const Look& look, Surface& surface) {
+// A graph places the base map under the name that the material's shader has for it, or under
+// kBaseMap, which counts under every shader once it is set.
+Placement PlacementOf(const Material& material) {
+    const Material::TextureSlot* slot = &material.GetSlot(kBaseMap);
+    if (slot->scale == Vector2(1) && slot->offset == Vector2(0))
+        slot = &material.GetSlot(material.shader->mainTexture);
+    return {slot->scale, slot->offset};
+}
+
+void ReadBase(const Material& material, const Look& look, const Placement& placement, Surface& surface) {
     // A model keeps its colours when a graph gives it another shader, unless it turns to metal.
     const Color inherited = look.metal ? Color::White() : material.GetColor(kBaseColor);
     surface.color = material.GetColor(material.shader->mainColor, inherited);
@@ -76,30 +101,29 @@ void ReadBase(const Material& material, const Look& look, Surface& surface) {
         const Color tint = surface.color;
         surface.color = {tint.r * metal->r, tint.g * metal->g, tint.b * metal->b, tint.a};
     }
-    if (look.textured) surface.baseMap = material.MainTexture().get();
-    if (look.textured && !look.metal && !surface.baseMap)
-        surface.baseMap = material.GetTexture(kBaseMap).get();
-
-    const auto placement = [&](std::string_view name) {
-        return Vector4(material.GetSlot(name).scale, material.GetSlot(name).offset);
-    };
-    const bool placed = placement(kBaseMap) != surface.tilingAndOffset;
-    surface.tilingAndOffset = placement(placed ? kBaseMap : material.shader->mainTexture);
+    const Material::TextureSlot* base = &material.GetSlot(material.shader->mainTexture);
+    if (look.textured && !look.metal && !base->texture) base = &material.GetSlot(kBaseMap);
+    if (look.textured) surface.baseMap = base->texture.get();
+    surface.baseUv = placement.Of(*base);
 }
 
-void ReadLighting(const Material& material, const Look& look, Surface& surface) {
+void ReadLighting(const Material& material, const Look& look, const Placement& placement, Surface& surface) {
+    const auto map = [&](std::string_view name, const Texture*& texture, MapUv& uv) {
+        texture = material.GetTexture(name).get();
+        if (texture) uv = placement.Of(material.GetSlot(name));
+    };
     surface.roughness = look.roughness.value_or(1 - Within(material, kSmoothness, 0.5f));
     surface.metallic = look.roughness ? look.metal.has_value() : Within(material, kMetallic, 0);
     surface.glow = Within(material, kEmission, 0, 100);
     surface.ambient = std::lerp(0.25f, 1.0f, Within(material, kOcclusion, 1));
-    surface.bumpMap = material.GetTexture(kBumpMap).get();
+    map(kBumpMap, surface.bumpMap, surface.bumpUv);
     surface.bumpScale = Within(material, kBumpScale, 1, 100);
-    surface.occlusionMap = material.GetTexture(kOcclusionMap).get();
+    map(kOcclusionMap, surface.occlusionMap, surface.occlusionUv);
     surface.occlusionStrength = Within(material, kOcclusionStrength, 1);
     if (look.roughness || look.shading != Shading::Reflective) return;
-    surface.metallicRoughnessMap = material.GetTexture(kMetallicRoughnessMap).get();
+    map(kMetallicRoughnessMap, surface.metallicRoughnessMap, surface.metallicRoughnessUv);
     surface.emission = material.GetColor(kEmissionColor, Color::Black());
-    surface.emissionMap = material.GetTexture(kEmissionMap).get();
+    map(kEmissionMap, surface.emissionMap, surface.emissionUv);
 }
 
 }  // namespace
@@ -117,8 +141,9 @@ Surface Surface::Of(const Material& material) {
     surface.cutoff = alphaMode == AlphaMode::Mask ? Within(material, kCutoff, 0.5f) : 0;
     if (const float threshold = Within(material, kAlphaClipThreshold, 0); threshold > 0)
         surface.cutoff = threshold / std::max(alpha, 1e-6f);
-    ReadBase(material, look, surface);
-    if (look.shading != Shading::Unlit) ReadLighting(material, look, surface);
+    const Placement placement = PlacementOf(material);
+    ReadBase(material, look, placement, surface);
+    if (look.shading != Shading::Unlit) ReadLighting(material, look, placement, surface);
     return surface;
 }
 

@@ -8,13 +8,22 @@ namespace quor::gl {
 
 enum class Shading { Unlit, Diffuse, Reflective, Glass, Clay, Sliced };
 
+// Where a map is read: the texture coordinates of `set`, (x, y, 1) dotted with `u` and with `v`. Those
+// count v from the top, as pictures lie in memory.
+struct MapUv {
+    Vector3 u{1, 0, 0};
+    Vector3 v{0, -1, 1};
+    float set = 0;
+
+    bool operator==(const MapUv&) const = default;
+};
+
 // All that drawing needs to know of a material under its shader. It lives no longer than a frame.
 struct Surface {
     static Surface Of(const Material& material);
 
     Shading shading = Shading::Unlit;
     Color color = Color::White();
-    Vector4 tilingAndOffset{1, 1, 0, 0};
     float opacity = 1;
     float cutoff = 0;
     float metallic = 0;
@@ -29,6 +38,7 @@ struct Surface {
     const Texture* bumpMap = nullptr;
     const Texture* occlusionMap = nullptr;
     const Texture* emissionMap = nullptr;
+    MapUv baseUv, metallicRoughnessUv, bumpUv, occlusionUv, emissionUv;
     bool blendsOwnAlpha = false;  // else the alpha of colour and texture only counts for the cutoff
     bool doubleSided = false;
 

@@ -2,25 +2,58 @@
 
 namespace quor::gl {
 
+// A map that is read where the base map is has no coordinates of its own.
 const std::string_view kSurfaceVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aUv2;
 uniform mat4 uToView, uNormalToView, uProjection;
-uniform vec4 uTilingAndOffset, uToSlices;
+uniform vec4 uToSlices;
+// For each map: u and v from the texture coordinates of its set.
+uniform vec3 uMapU[5], uMapV[5];
+uniform float uMapSet[5];
 out vec3 vPosition, vNormal;
 out vec2 vUv;
+#ifdef METALLIC_ROUGHNESS_UV
+out vec2 vMetallicRoughnessUv;
+#endif
+#ifdef BUMP_UV
+out vec2 vBumpUv;
+#endif
+#ifdef OCCLUSION_UV
+out vec2 vOcclusionUv;
+#endif
+#ifdef EMISSION_UV
+out vec2 vEmissionUv;
+#endif
 out vec4 vColor;
 out float vSlices;
+
+vec2 MapUv(int map) {
+    vec3 uv = vec3(uMapSet[map] > 0.5 ? aUv2 : aUv, 1.0);
+    return vec2(dot(uMapU[map], uv), dot(uMapV[map], uv));
+}
 
 void main() {
     vec4 position = uToView * vec4(aPosition, 1.0);
     gl_Position = uProjection * position;
     vPosition = position.xyz;
     vNormal = mat3(uNormalToView) * aNormal;
-    vUv = aUv * uTilingAndOffset.xy + uTilingAndOffset.zw;
-    vUv.y = 1.0 - vUv.y;
+    vUv = MapUv(0);
+#ifdef METALLIC_ROUGHNESS_UV
+    vMetallicRoughnessUv = MapUv(1);
+#endif
+#ifdef BUMP_UV
+    vBumpUv = MapUv(2);
+#endif
+#ifdef OCCLUSION_UV
+    vOcclusionUv = MapUv(3);
+#endif
+#ifdef EMISSION_UV
+    vEmissionUv = MapUv(4);
+#endif
     vColor = aColor;
     vSlices = dot(uToSlices, vec4(aPosition, 1.0));
 }
@@ -30,6 +63,26 @@ void main() {
 const std::string_view kSurfaceFragmentShader = R"(
 in vec3 vPosition, vNormal;
 in vec2 vUv;
+#ifdef METALLIC_ROUGHNESS_UV
+in vec2 vMetallicRoughnessUv;
+#else
+#define vMetallicRoughnessUv vUv
+#endif
+#ifdef BUMP_UV
+in vec2 vBumpUv;
+#else
+#define vBumpUv vUv
+#endif
+#ifdef OCCLUSION_UV
+in vec2 vOcclusionUv;
+#else
+#define vOcclusionUv vUv
+#endif
+#ifdef EMISSION_UV
+in vec2 vEmissionUv;
+#else
+#define vEmissionUv vUv
+#endif
 in vec4 vColor;
 in float vSlices;
 uniform vec4 uColor;
@@ -80,9 +133,9 @@ vec3 Normal() {
 #ifdef BUMP_MAP
     // The directions of u and v on the surface, from how both change across the screen.
     vec3 px = dFdx(vPosition), py = dFdy(vPosition);
-    vec2 ux = dFdx(vUv), uy = dFdy(vUv);
+    vec2 ux = dFdx(vBumpUv), uy = dFdy(vBumpUv);
     float side = sign(ux.x * uy.y - ux.y * uy.x);
-    vec3 bump = texture(uBumpMap, vUv).xyz * 2.0 - 1.0;
+    vec3 bump = texture(uBumpMap, vBumpUv).xyz * 2.0 - 1.0;
     vec3 tilt = Unit(px * uy.y - py * ux.y) * bump.x - Unit(py * ux.x - px * uy.x) * bump.y;
     n = Unit(n * bump.z + (tilt - n * dot(n, tilt)) * side * uBumpScale);
 #endif
@@ -97,11 +150,11 @@ vec4 Shade(vec3 albedo, float alpha) {
     float key = max(dot(n, kKey), 0.0);
     float ambient = uAmbient;
 #ifdef OCCLUSION_MAP
-    ambient *= mix(1.0, texture(uOcclusionMap, vUv).r, uOcclusionStrength);
+    ambient *= mix(1.0, texture(uOcclusionMap, vOcclusionUv).r, uOcclusionStrength);
 #endif
     vec3 emitted = uEmission;
 #ifdef EMISSION_MAP
-    emitted *= texture(uEmissionMap, vUv).rgb;
+    emitted *= texture(uEmissionMap, vEmissionUv).rgb;
 #endif
     emitted = ToLinear(emitted) + albedo * uGlow;
     vec3 diffuse = albedo * (Irradiance(n) * ambient + kKeyColor * key);
@@ -116,7 +169,7 @@ vec4 Shade(vec3 albedo, float alpha) {
 #else
     float metallic = uMetallic, roughness = uRoughness;
 #ifdef METALLIC_ROUGHNESS_MAP
-    vec4 sampled = texture(uMetallicRoughnessMap, vUv);
+    vec4 sampled = texture(uMetallicRoughnessMap, vMetallicRoughnessUv);
     roughness *= sampled.g;
     metallic *= sampled.b;
 #endif

@@ -1,8 +1,12 @@
 #include "backends/gltf/container_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -13,6 +17,8 @@
 namespace quor::gltf {
 namespace {
 
+constexpr std::string_view kKnownExtensions[] = {"KHR_materials_unlit", "KHR_mesh_quantization",
+                                                 "KHR_texture_transform"};
 constexpr std::size_t kFileHeader = 12;
 constexpr std::size_t kChunkHeader = 8;
 constexpr int kDeepestNesting = 64;
@@ -36,8 +42,21 @@ std::string_view TakeChunk(std::string_view& rest) {
     return content;
 }
 
+// Only the limits stop it at once. What else it finds waits until the whole text is read, since a file
+// that requires an unknown extension is built in ways that only the extension explains: that comes first.
 class JsonCheck : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonCheck> {
 public:
+    void Finish() const {
+        std::vector<std::string_view> unknown;
+        for (const std::string& extension : required) {
+            if (std::ranges::count(kKnownExtensions, extension) == 0) unknown.push_back(extension);
+        }
+        if (unknown.size() == 1) Reject("it needs the extension {:.100}, which is not supported", unknown[0]);
+        if (!unknown.empty())
+            Reject("it needs the extensions {:.100}, which are not supported", fmt::join(unknown, ", "));
+        if (!fault.empty()) Reject("{}", fault);
+    }
+
     bool Default() {
         if (++values > kMostValues) Reject("its JSON is too large");
         return true;
@@ -50,9 +69,12 @@ public:
     bool String(const char* text, unsigned length, bool) {
         const std::string_view value(text, length);
         if (depth == kRecordDepth && key == "uri" && (section == "buffers" || section == "images")) {
-            if (!value.starts_with("data:")) Reject("it refers to the outside file \"{:.100}\"", value);
+            if (!value.starts_with("data:"))
+                Note(fmt::format("it refers to the outside file \"{:.100}\"", value));
             hasOwnData = true;
         }
+        if (depth == 2 && section == "extensionsRequired" && required.size() < kMostRequired)
+            required.emplace_back(value);
         return Default();
     }
     bool StartObject() {
@@ -61,7 +83,7 @@ public:
     }
     bool EndObject(unsigned count) {
         if (depth == kRecordDepth && section == "buffers" && !hasOwnData && ++chunkBuffers > 1)
-            Reject("more than one buffer claims the binary chunk");
+            Note("more than one buffer claims the binary chunk");
         return EndArray(count);
     }
     bool StartArray() {
@@ -72,6 +94,11 @@ public:
 
 private:
     static constexpr int kRecordDepth = 3;  // {"section": [{record}]}
+    static constexpr std::size_t kMostRequired = 16;
+
+    void Note(std::string finding) {
+        if (fault.empty()) fault = std::move(finding);
+    }
 
     std::string section;
     std::string key;
@@ -79,6 +106,8 @@ private:
     int values = 0;
     int chunkBuffers = 0;
     bool hasOwnData = false;
+    std::vector<std::string> required;
+    std::string fault;  // the first
 };
 
 }  // namespace
@@ -101,6 +130,7 @@ void CheckContainer(std::string_view bundle) {
     const auto result = rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, check);
     if (result.IsError())
         Reject("its JSON is invalid at byte {}: {}", result.Offset(), GetParseError_En(result.Code()));
+    check.Finish();
 }
 
 }  // namespace quor::gltf

@@ -12,8 +12,6 @@ namespace quor::gltf {
 namespace {
 
 constexpr std::size_t kMostMegabytes = 1024;
-constexpr std::string_view kKnownExtensions[] = {"KHR_materials_unlit", "KHR_mesh_quantization",
-                                                 "KHR_texture_transform"};
 
 // Pictures are decoded later, and only those in use. For one in a buffer view `bytes` is unchecked.
 bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int,
@@ -85,10 +83,6 @@ Document::Document(std::string_view bundle) {
         errors += error.what();
     }
     if (!parsed) Reject("{:.300}", errors.substr(0, errors.find_last_not_of('\n') + 1));
-    for (const std::string& extension : model.extensionsRequired) {
-        if (std::count(std::begin(kKnownExtensions), std::end(kKnownExtensions), extension) == 0)
-            Reject("it needs the extension {:.100}", extension);
-    }
 }
 
 void Document::Spend(std::size_t count, std::size_t bytesEach) {

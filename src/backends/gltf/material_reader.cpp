@@ -1,6 +1,7 @@
 #include "backends/gltf/material_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/color_space.hpp>
 
 #include "backends/gltf/document.h"
@@ -28,19 +29,38 @@ TextureWrap WrapOf(int mode) {
 }
 
 Vector2 PairOf(const tinygltf::Value& record, const char* key, Vector2 fallback) {
-    if (!record.IsObject() || record.Get(key).ArrayLen() != 2) return fallback;
-    return {record.Get(key).Get(0).GetNumberAsDouble(), record.Get(key).Get(1).GetNumberAsDouble()};
+    const tinygltf::Value& pair = record.Get(key);
+    if (pair.ArrayLen() != 2 || !pair.Get(0).IsNumber() || !pair.Get(1).IsNumber()) return fallback;
+    const Vector2 value(pair.Get(0).GetNumberAsDouble(), pair.Get(1).GetNumberAsDouble());
+    return std::isfinite(value.x) && std::isfinite(value.y) ? value : fallback;
 }
 
-void SetTiling(Material& material, const tinygltf::ExtensionMap& extensions) {
-    const auto found = extensions.find("KHR_texture_transform");
-    if (found == extensions.end()) return;
-    const Vector2 offset = PairOf(found->second, "offset", {}),
-                  scale = PairOf(found->second, "scale", Vector2(1));
-    for (const std::string_view map : {property::kBaseMap, material.shader->mainTexture}) {
-        material.SetTextureOffset(map, {offset.x, 1 - offset.y - scale.y});  // v runs the other way here
-        material.SetTextureScale(map, scale);
+float NumberOf(const tinygltf::Value& record, const char* key, float fallback) {
+    if (!record.Get(key).IsNumber()) return fallback;
+    const auto value = static_cast<float>(record.Get(key).GetNumberAsDouble());
+    return std::isfinite(value) ? value : fallback;
+}
+
+// Where a texture lies, in the coordinates of the platform, which count v from the bottom. The file's
+// own transform comes from KHR_texture_transform, whose texCoord overrides the texture's.
+template <class Info>
+TextureMapping MappingOf(const Info& info) {
+    double uvSet = info.texCoord;
+    glm::mat3 inFile(1);
+    const auto found = info.extensions.find("KHR_texture_transform");
+    if (found != info.extensions.end() && found->second.IsObject()) {
+        const tinygltf::Value& transform = found->second;
+        const Vector2 offset = PairOf(transform, "offset", {}),
+                      scale = PairOf(transform, "scale", Vector2(1));
+        const float turn = NumberOf(transform, "rotation", 0), c = std::cos(turn), s = std::sin(turn);
+        if (transform.Get("texCoord").IsNumber()) uvSet = transform.Get("texCoord").GetNumberAsDouble();
+        // Scaled, turned counter-clockwise in a space whose v runs down, and moved: offset + R * scale * uv.
+        inFile = glm::mat3(Vector3(c * scale.x, -s * scale.x, 0), Vector3(s * scale.y, c * scale.y, 0),
+                           Vector3(offset, 1));
     }
+    const glm::mat3 flip(Vector3(1, 0, 0), Vector3(0, -1, 0), Vector3(0, 1, 1));  // v to 1 - v
+    // Further sets are passed over, as the meshes have two.
+    return {.transform = glm::mat3x2(flip * inFile * flip), .uvSet = uvSet == 1 ? 1 : 0};
 }
 
 }  // namespace
@@ -59,8 +79,7 @@ std::shared_ptr<Material> MaterialReader::Read(int index) {
     auto material = std::make_shared<Material>(unlit ? *Shader::Find("Unlit/Texture") : Shader::Lit(),
                                                NameOr(source.name, "Material", index));
     material->SetMainColor(FromLinear(pbr.baseColorFactor, Color::White()));
-    material->SetMainTexture(GetTexture(pbr.baseColorTexture.index, true));
-    SetTiling(*material, pbr.baseColorTexture.extensions);
+    SetMap(*material, material->shader->mainTexture, pbr.baseColorTexture, true);
     material->doubleSided = source.doubleSided;
     if (source.alphaMode == "BLEND") material->alphaMode = AlphaMode::Blend;
     if (source.alphaMode == "MASK") material->alphaMode = AlphaMode::Mask;
@@ -69,16 +88,21 @@ std::shared_ptr<Material> MaterialReader::Read(int index) {
 
     material->SetFloat(property::kMetallic, Share(pbr.metallicFactor));
     material->SetFloat(property::kSmoothness, 1 - Share(pbr.roughnessFactor));
-    material->SetTexture(property::kMetallicRoughnessMap,
-                         GetTexture(pbr.metallicRoughnessTexture.index, false));
-    material->SetTexture(property::kBumpMap, GetTexture(source.normalTexture.index, false));
+    SetMap(*material, property::kMetallicRoughnessMap, pbr.metallicRoughnessTexture, false);
+    SetMap(*material, property::kBumpMap, source.normalTexture, false);
     material->SetFloat(property::kBumpScale,
                        static_cast<float>(std::clamp(source.normalTexture.scale, -1e3, 1e3)));
-    material->SetTexture(property::kOcclusionMap, GetTexture(source.occlusionTexture.index, false));
+    SetMap(*material, property::kOcclusionMap, source.occlusionTexture, false);
     material->SetFloat(property::kOcclusionStrength, Share(source.occlusionTexture.strength));
     material->SetColor(property::kEmissionColor, FromLinear(source.emissiveFactor, Color::Black()));
-    material->SetTexture(property::kEmissionMap, GetTexture(source.emissiveTexture.index, true));
+    SetMap(*material, property::kEmissionMap, source.emissiveTexture, true);
     return material;
+}
+
+template <class Info>
+void MaterialReader::SetMap(Material& material, std::string_view property, const Info& info, bool isColor) {
+    material.SetTexture(property, GetTexture(info.index, isColor));
+    if (info.index != -1) material.SetTextureMapping(property, MappingOf(info));
 }
 
 std::shared_ptr<Texture> MaterialReader::GetTexture(int index, bool isColor) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/device/image_codec.h"
@@ -21,6 +22,9 @@ public:
 
 private:
     std::shared_ptr<Material> Read(int index);
+    // A texture of the material, with where it lies.
+    template <class Info>
+    void SetMap(Material& material, std::string_view property, const Info& info, bool isColor);
     // Null for -1.
     std::shared_ptr<Texture> GetTexture(int index, bool isColor);
 

@@ -13,7 +13,7 @@ namespace {
 
 using Attributes = std::map<std::string, int>;
 
-constexpr std::size_t kBytesPerVertex = 72;
+constexpr std::size_t kBytesPerVertex = 80;
 // With its share of the ray caster's search tree.
 constexpr std::size_t kBytesPerTriangle = 200;
 
@@ -62,9 +62,11 @@ VertexRange AppendVertices(Document& document, const Attributes& attributes, Mes
     Append(mesh.positions, range, document.Floats(positions, 3), 3, {}, direction);
     if (const int normals = Find(attributes, "NORMAL"); normals != -1)
         Append(mesh.normals, range, document.Floats(normals, 3), 3, {}, direction);
+    const auto upwards = [](const float* v) { return Vector2(v[0], 1 - v[1]); };
     if (const int uvs = Find(attributes, "TEXCOORD_0"); uvs != -1)
-        Append(mesh.uvs, range, document.Floats(uvs, 2), 2, {},
-               [](const float* v) { return Vector2(v[0], 1 - v[1]); });
+        Append(mesh.uvs, range, document.Floats(uvs, 2), 2, {}, upwards);
+    if (const int uvs = Find(attributes, "TEXCOORD_1"); uvs != -1)
+        Append(mesh.uvs2, range, document.Floats(uvs, 2), 2, {}, upwards);
     if (const int colors = Find(attributes, "COLOR_0"); colors != -1) {
         const int width = At(document->accessors, colors, "accessor").type == TINYGLTF_TYPE_VEC4 ? 4 : 3;
         Append(mesh.colors, range, document.Floats(colors, width), width, Vector4(1),
@@ -151,6 +153,7 @@ MeshParts ReadMesh(Document& document, int index) {
     const std::size_t count = mesh.positions.size();
     MakeMissingNormals(mesh);
     FillUp(mesh.uvs, count);
+    FillUp(mesh.uvs2, count);
     FillUp(mesh.colors, count, Vector4(1));
     FillUp(mesh.boneIndices, count);
     FillUp(mesh.boneWeights, count, Vector4(1, 0, 0, 0));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -61,14 +62,22 @@ Bitmap PngJpegCodec::Decode(std::string_view bytes) const {
     throw Error("Could not decode the picture: it is neither PNG nor JPEG");
 }
 
-std::string PngJpegCodec::EncodePng(const Bitmap& bitmap) const {
+std::string PngJpegCodec::EncodePng(const Bitmap& bitmap, PngAlpha alpha) const {
+    const bool opaque = alpha == PngAlpha::Drop;
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(bitmap.width),
                     .height = static_cast<png_uint_32>(bitmap.height),
-                    .format = PNG_FORMAT_RGBA};
+                    .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
+    std::vector<std::uint8_t> colours;
+    if (opaque) {
+        colours.reserve(bitmap.pixels.size() / 4 * 3);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4)
+            colours.insert(colours.end(), &bitmap.pixels[i], &bitmap.pixels[i + 3]);
+    }
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr)) {
+    const std::uint8_t* pixels = opaque ? colours.data() : bitmap.pixels.data();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, nullptr)) {
         throw Error(fmt::format("Could not encode the picture: {}", image.message));
     }
     bytes.resize(size);

@@ -8,7 +8,7 @@ namespace quor {
 class PngJpegCodec final : public ImageCodec {
 public:
     Bitmap Decode(std::string_view bytes) const override;
-    std::string EncodePng(const Bitmap& bitmap) const override;
+    std::string EncodePng(const Bitmap& bitmap, PngAlpha alpha = PngAlpha::Keep) const override;
 };
 
 }  // namespace quor

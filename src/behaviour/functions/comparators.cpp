@@ -96,19 +96,15 @@ struct CompareArithmetic final : Comparator<CompareArithmetic<T>, ArithmeticComp
 struct CompareColor final : Comparator<CompareColor, ColorCompareOperator, ColorString> {
     CompareColor() : Comparator("colorA", "colorB") {}
 
+    // The mode is looked up first, so an unknown one fails the pull even when a colour is missing.
     bool Apply(const std::shared_ptr<ColorString>& first, const std::shared_ptr<ColorString>& second) const {
+        using enum ColorCompareOperator;
+        if (mode != RGB && mode != ALPHA && mode != RGBALPHA) ThrowUnknownOperator();
         const Color a = Require(first).GetColor();
         const Color b = Require(second).GetColor();
-        using enum ColorCompareOperator;
-        switch (mode) {
-            case RGB:
-                return a.r == b.r && a.g == b.g && a.b == b.b;
-            case ALPHA:
-                return a.a == b.a;
-            case RGBALPHA:
-                return Equal(Vector4(a.r, a.g, a.b, a.a), Vector4(b.r, b.g, b.b, b.a));
-        }
-        ThrowUnknownOperator();
+        if (mode == RGB) return a.r == b.r && a.g == b.g && a.b == b.b;
+        if (mode == ALPHA) return a.a == b.a;
+        return Equal(Vector4(a.r, a.g, a.b, a.a), Vector4(b.r, b.g, b.b, b.a));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "behaviour/triggers/detectors.h"
 
 #include "platform/core/log.h"
+#include "platform/device/real_clock.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/engine.h"
@@ -37,7 +38,8 @@ void OnTouchMonoTrigger::Update() {
                                   : touch.phase == TouchPhase::Ended ? &onTouchEnded
                                                                      : nullptr;
         if (!event || event->Empty()) continue;
-        (*event)({ObjectUnder(scene(), touch.position), touch.position, float(i), float(engine.Time().time)});
+        const double now = engine.device.Get<RealClock>().SinceStart();
+        (*event)({ObjectUnder(scene(), touch.position), touch.position, float(i), float(now)});
     }
 }
 

@@ -12,7 +12,7 @@ struct TouchInfo {
     Handle<GameObject> gameObject;  // the collider under the touch, if any
     Vector2 position;
     float fingerIndex = -1;  // its place among this frame's touches
-    float time = 0;          // seconds since the app started
+    float time = 0;          // real seconds since the app started, not game time
 };
 
 class OnTouchMonoTrigger final : public Component {

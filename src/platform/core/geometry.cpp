@@ -8,11 +8,14 @@
 namespace quor {
 namespace {
 
+// From -0.0057 to 359.9943 degrees, as content has always been given them: a turn a hair's breadth
+// below zero stays there and does not read as 360.
 float WrappedDegrees(double radians) {
-    const double degrees = glm::degrees(radians);
-    // Rounding noise just below zero would otherwise read as 359.99999.
-    if (std::abs(degrees) < 1e-4) return 0;
-    return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
+    double degrees = glm::degrees(radians);
+    if (std::abs(degrees) < 1e-4) return 0;  // rounding noise
+    if (degrees < -0.0057) degrees += 360;
+    if (degrees > 359.9943) degrees -= 360;
+    return static_cast<float>(degrees);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ inline constexpr Vector3 kForward{0, 0, 1};
 
 // Angles are in degrees. Euler angles turn about z, then x, then y, all about fixed axes.
 Quaternion FromEuler(Vector3 degrees);
-// Each angle lies in [0, 360).
+// Each angle lies from -0.0057 to 359.9943.
 Vector3 ToEuler(Quaternion rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 // Points the z axis along `forward`, the y axis as near to `up` as can be; the identity for a zero `forward`.

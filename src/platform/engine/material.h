@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/ext/matrix_float3x2.hpp>
+
 #include "platform/core/color.h"
 #include "platform/core/vectors.h"
 #include "platform/engine/forward.h"
@@ -15,6 +17,16 @@ namespace quor {
 
 enum class AlphaMode { Opaque, Mask, Blend };
 
+// How a model lays one texture on its meshes: the set of texture coordinates that it reads, moved by
+// an affine map whose columns are where x, y and the origin go. A material's offset and scale of the
+// base map apply after it.
+struct TextureMapping {
+    glm::mat3x2 transform{1};
+    int uvSet = 0;  // 0 or 1; a mesh without a second set gives the first
+
+    bool operator==(const TextureMapping&) const = default;
+};
+
 // A shader with values for its properties, shared by shared_ptr. Any property may be set; the
 // shader reads those it knows, and values stay when the shader changes.
 class Material {
@@ -23,6 +35,7 @@ public:
         std::shared_ptr<Texture> texture;
         Vector2 offset;
         Vector2 scale{1};
+        TextureMapping mapping;
     };
 
     explicit Material(const Shader& shader = Shader::Lit(), std::string name = {})
@@ -43,6 +56,9 @@ public:
     }
     void SetTextureScale(std::string_view property, Vector2 scale) {
         slots[std::string(property)].scale = scale;
+    }
+    void SetTextureMapping(std::string_view property, const TextureMapping& mapping) {
+        slots[std::string(property)].mapping = mapping;
     }
 
     Color MainColor() const { return GetColor(shader->mainColor); }

@@ -25,6 +25,7 @@ public:
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
+    std::vector<Vector2> uvs2;    // a second set, for the maps of a material that choose it
     std::vector<Vector4> colors;  // linear
     // For each material slot, three indices a triangle.
     std::vector<std::vector<std::uint32_t>> subMeshes;

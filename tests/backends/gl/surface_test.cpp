@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "platform/engine/material_properties.h"
 #include "support/screen/sphere.h"
 #include "world_test.h"
@@ -63,6 +66,57 @@ TEST_F(SurfaceTest, EachPropertyMakesALitSurfaceBrighterOrDarker) {
     material->SetFloat(kAlpha, 0.5f);
     material->SetFloat(kAlphaClipThreshold, 0.6f);
     EXPECT_TRUE(Shows(Shot(), {100, 100}, Color::Black()));
+}
+
+// Each map is a picture of two pixels: one on the left that changes little, one on the right that does.
+TEST_F(SurfaceTest, EveryMapIsReadWhereItsOwnMappingSays) {
+    const struct {
+        std::string_view map;
+        Color plain, marked;
+    } maps[] = {
+        {kBumpMap, {0.5f, 0.5f, 1, 1}, {0.9f, 0.5f, 0.8f, 1}},
+        {kOcclusionMap, Color::White(), Color::Black()},
+        {kEmissionMap, Color::Black(), Color::White()},
+        {kMetallicRoughnessMap, {0, 1, 0, 1}, {0, 0.2f, 1, 1}},
+    };
+    // Both lead the whole quad to the right pixel; a normal map needs u and v to change across it.
+    const auto toTheRight = [](Vector2 uv) { return Vector2(0.625f + uv.x / 4, uv.y); };
+    const TextureMapping secondSet{.uvSet = 1};
+    const TextureMapping moved{.transform =
+                                   glm::mat3x2(Vector2(0.25f, 0), Vector2(0, 1), Vector2(0.625f, 0))};
+    const auto quad = Mesh::Quad();
+    const auto difference = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+
+    const auto material = Paint(kLitShader, Color::Rgb(0x3C8CE6));
+    Put(material, {}, quad);
+    const Material plain = *material;
+    for (const auto& [map, unmarked, marked] : maps) {
+        auto picture = std::make_shared<Texture>(2, 1, unmarked);
+        picture->SetPixel(1, 0, marked);
+        picture->smooth = false;
+        picture->isColor = map == kEmissionMap;
+        *material = plain;
+        material->SetTexture(map, picture);
+        // Both only where the map says so.
+        if (map == kEmissionMap) material->SetColor(kEmissionColor, Color::White());
+        if (map == kMetallicRoughnessMap) material->SetFloat(kMetallic, 1);
+        quad->uvs2.clear();
+        std::ranges::transform(quad->uvs, std::back_inserter(quad->uvs2), toTheRight);
+        quad->MarkChanged();
+        const Color before = PixelAt(Shot(), {75, 100});
+        for (const TextureMapping& mapping : {secondSet, moved}) {
+            material->SetTextureMapping(map, mapping);
+            EXPECT_GT(difference(PixelAt(Shot(), {75, 100}), before), 0.04f)
+                << map << " set " << mapping.uvSet;
+        }
+        quad->uvs2.clear();
+        quad->MarkChanged();
+        material->SetTextureMapping(map, secondSet);
+        EXPECT_LT(difference(PixelAt(Shot(), {75, 100}), before), 0.01f)
+            << map << ": without a second set, the first";
+    }
 }
 
 TEST_F(SurfaceTest, EveryShaderHasALookOfItsOwn) {

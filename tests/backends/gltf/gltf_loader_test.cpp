@@ -138,6 +138,65 @@ TEST_F(GltfLoaderTest, TheFrontFacesTheCameraAndCanBeHit) {
     EXPECT_TRUE(Shows(Shot(), {220, 430}, Color::Black()));
 }
 
+// A panel as in PanelBundle, whose emission shows the right half of a picture that is black on the left
+// and white on the right, as the transform says, in the second set of coordinates. Its first set would show
+// black. The other maps each transform it their own way.
+TEST_F(GltfLoaderTest, EveryMapHasItsOwnTransformAndSetOfCoordinates) {
+    constexpr std::string_view kJson = R"({
+        "asset": {"version": "2.0"},
+        "extensionsUsed": ["KHR_texture_transform"],
+        "scenes": [{"name": "Model", "nodes": [0]}],
+        "nodes": [{"name": "Panel", "mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1, "TEXCOORD_1": 2},
+                                    "mode": 5, "material": 0}]}],
+        "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0, 0, 0, 1], "metallicFactor": 0,
+                        "metallicRoughnessTexture": {"index": 0, "texCoord": 1,
+                            "extensions": {"KHR_texture_transform": {"scale": [2, 3]}}}},
+                       "emissiveFactor": [1, 1, 1],
+                       "emissiveTexture": {"index": 0, "texCoord": 0, "extensions": {"KHR_texture_transform":
+                           {"offset": [0.5, 0], "scale": [0.5, 1], "texCoord": 1}}},
+                       "normalTexture": {"index": 0, "texCoord": 1, "extensions": {"KHR_texture_transform":
+                           {"rotation": 1.5707963, "texCoord": 0}}},
+                       "occlusionTexture": {"index": 0, "extensions": {"KHR_texture_transform":
+                           {"offset": [0.25, 0.5], "texCoord": 1}}}}],
+        "textures": [{"source": 0, "sampler": 0}],
+        "samplers": [{"magFilter": 9728, "minFilter": 9728, "wrapS": 33071, "wrapT": 33071}],
+        "images": [{"uri": "data:image/png;base64,PICTURE"}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3"},
+                      {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 4, "type": "VEC2"},
+                      {"bufferView": 0, "byteOffset": 80, "componentType": 5126, "count": 4, "type": "VEC2"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 112}],
+        "buffers": [{"byteLength": 112}]})";
+    Texture halves(2, 1, Color::White());
+    halves.SetPixel(0, 0, Color::Black());
+    const std::string numbers = BytesOf<float>({-1, 0, 0,  1, 0,  0, -1, 2, 0, 1, 2, 0,  // corners
+                                                -1, 0, -1, 0, -1, 0, -1, 0,              // first set
+                                                0,  1, 1,  1, 0,  0, 1,  0});            // second set
+    const std::string bundle =
+        Glb(ReplaceAll(kJson, "PICTURE", ToBase64(codec->EncodePng(halves.Pixels()))), numbers);
+
+    const GameObject& model = loader.Load(bundle, "Model").Instantiate(scene());
+    const Material& material = *Require(model.GetComponentInChildren<MeshRenderer>()).sharedMaterials.at(0);
+    // Where the point (0.2, 0.3) goes; v counts from the bottom here and from the top in the file.
+    const std::tuple<std::string_view, int, Vector2> maps[] = {
+        {property::kBaseMap, 0, {0.2f, 0.3f}},
+        {property::kEmissionMap, 1, {0.6f, 0.3f}},
+        {property::kBumpMap, 0, {0.7f, 1.2f}},
+        {property::kOcclusionMap, 1, {0.45f, -0.2f}},
+        {property::kMetallicRoughnessMap, 1, {0.4f, -1.1f}},
+    };
+    for (const auto& [map, uvSet, point] : maps) {
+        const TextureMapping& mapping = material.GetSlot(map).mapping;
+        EXPECT_EQ(mapping.uvSet, uvSet) << map;
+        EXPECT_LT(glm::distance(mapping.transform * Vector3(0.2f, 0.3f, 1), point), 1e-5f) << map;
+    }
+
+    LookFrom({0, 1, -5}, {0, 1, 0});
+    const Bitmap shot = Shot("texture-transforms");
+    EXPECT_GT(PixelAt(shot, {150, 480}).r, 0.8f);
+    EXPECT_GT(PixelAt(shot, {390, 480}).r, 0.8f);
+}
+
 TEST_F(GltfLoaderTest, SaysWhatIsWrongWithAHostileBundle) {
     std::string shortChunk = Bundle();
     shortChunk.resize(shortChunk.size() - 8);
@@ -180,6 +239,45 @@ TEST_F(GltfLoaderTest, SaysWhatIsWrongWithAHostileBundle) {
     for (const auto& hostile : cases)
         EXPECT_THAT([&] { loader.Load(hostile.first, "Stage"); },
                     ThrowsMessage<Error>(HasSubstr(hostile.second)));
+}
+
+// Such files are built in ways that only the extension explains, which other checks would complain of.
+TEST_F(GltfLoaderTest, ARequiredExtensionThatIsNotSupportedIsNamedFirst) {
+    constexpr std::string_view kDraco = R"({
+        "asset": {"version": "2.0"},
+        "extensionsUsed": ["KHR_draco_mesh_compression"],
+        "scenes": [{"name": "Stage", "nodes": [0]}],
+        "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 1}, "indices": 0, "extensions":
+                    {"KHR_draco_mesh_compression": {"bufferView": 0, "attributes": {"POSITION": 0}}}}]}],
+        "accessors": [{"componentType": 5125, "count": 3, "type": "SCALAR"},
+                      {"componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]}],
+        "bufferViews": [{"buffer": 0, "byteLength": 16}],
+        "buffers": [{"byteLength": 16}],
+        "extensionsRequired": ["KHR_draco_mesh_compression"]})";
+    constexpr std::string_view kMeshopt = R"({
+        "asset": {"version": "2.0"},
+        "extensionsUsed": ["EXT_meshopt_compression"],
+        "extensionsRequired": ["EXT_meshopt_compression", "KHR_mesh_quantization"],
+        "scenes": [{"name": "Stage", "nodes": [0]}],
+        "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+        "bufferViews": [{"buffer": 1, "byteLength": 36, "byteStride": 12, "extensions": {"EXT_meshopt_compression":
+                         {"buffer": 0, "byteLength": 16, "byteStride": 12, "count": 3, "mode": "ATTRIBUTES"}}}],
+        "buffers": [{"byteLength": 16},
+                    {"byteLength": 36, "extensions": {"EXT_meshopt_compression": {"fallback": true}}}]})";
+    const std::pair<std::string, const char*> cases[] = {
+        {Glb(std::string(kDraco), std::string(16, '\0')),
+         "needs the extension KHR_draco_mesh_compression, which is not supported"},
+        {Glb(std::string(kMeshopt), std::string(16, '\0')),
+         "needs the extension EXT_meshopt_compression, which is not supported"},
+        {Bundle(R"("skins")",
+                R"("extensionsRequired": ["EXT_a", "KHR_texture_transform", "EXT_b"], "skins")"),
+         "needs the extensions EXT_a, EXT_b, which"},
+    };
+    for (const auto& [bundle, message] : cases)
+        EXPECT_THAT([&] { loader.Load(bundle, "Stage"); }, ThrowsMessage<Error>(HasSubstr(message)));
 }
 
 TEST_F(GltfLoaderTest, ChangedDigitsAreRejectedOrHarmless) {

@@ -38,6 +38,9 @@ std::string Jpeg(const Bitmap& bitmap) {
 TEST(PngJpegCodec, DecodesBothFormatsTopRowFirst) {
     const PngJpegCodec codec;
     EXPECT_EQ(codec.Decode(codec.EncodePng(Gradient())).pixels, Gradient().pixels);
+    Bitmap opaque = Gradient();
+    for (std::size_t i = 3; i < opaque.pixels.size(); i += 4) opaque.pixels[i] = 255;
+    EXPECT_EQ(codec.Decode(codec.EncodePng(Gradient(), PngAlpha::Drop)).pixels, opaque.pixels);
 
     const Bitmap photo = codec.Decode(Jpeg(Gradient()));
     EXPECT_NEAR(photo.At(30, 2)[0], 240, 6);

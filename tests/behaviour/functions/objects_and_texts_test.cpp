@@ -53,12 +53,17 @@ TEST_F(FunctionsTest, ComparesColoursTextsMaterialsAndObjects) {
     EXPECT_THROW(Evaluate("Functions.CompareGameObject", {1.f}), InvalidCastError);
 
     Graph graph;
+    // The mode is looked up before the operands are read.
+    graph.Add("Functions.CompareColor", "colours").Raw("mode", "99");
+    graph.Add("Functions.CompareMaterial", "materials").Raw("mode", "99");
     sources["touched"] = Handle(a);
     graph.Add("Test.Source", "touched");
     graph.Add("Functions.CompareGameObject", "same")
         .Wire("gameobjectA", "touched")
         .In("gameobjectB", ObjectAt("/a"));
     Attach(graph);
+    EXPECT_THROW(Pull("colours"), KeyNotFoundError);
+    EXPECT_THROW(Pull("materials"), KeyNotFoundError);
     EXPECT_TRUE(Pull("same").As<bool>());
 }
 

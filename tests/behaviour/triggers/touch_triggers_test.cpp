@@ -120,11 +120,12 @@ TEST_F(TouchTriggersTest, TouchTriggersTellPhasePlaceAndTheRawObject) {
     EXPECT_EQ(Pull("began", "finger").As<float>(), -1);
 
     RunFor(2);
+    realClock.seconds = 75;  // while game time stood still, say
     EXPECT_EQ(Swipe(kCorner - kMiddle, 2, 3), (Strings{"began!", "moved!", "ended!"}));
     EXPECT_EQ(Pull("began", "gameobject").As<GameObject>().Get(), &cube);
     EXPECT_FALSE(Pull("ended", "gameobject"));
     EXPECT_EQ(Pull("ended", "position").As<Vector2>(), kCorner);
-    EXPECT_NEAR(Pull("began", "deltatime").As<float>(), 2, 0.1);
+    EXPECT_EQ(Pull("began", "deltatime").As<float>(), 75);
     EXPECT_EQ(log.Count("GameObject hit cube"), 1);
 
     performed.clear();

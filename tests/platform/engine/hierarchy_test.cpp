@@ -17,6 +17,8 @@ TEST(Geometry, EulerAnglesTurnAboutZThenXThenY) {
     EXPECT_THAT(FromEuler({90, 90, 90}) * kRight, IsNear(1, 0, 0));
     EXPECT_THAT(ToEuler(FromEuler({-30, 200, 45})), IsNear(330, 200, 45));
     EXPECT_THAT(ToEuler(FromEuler({90, 50, 20})), IsNear(90, 30, 0));
+    EXPECT_THAT(ToEuler(FromEuler(Vector3(-0.003f))), IsNear(-0.003f, -0.003f, -0.003f));
+    EXPECT_THAT(ToEuler(FromEuler(Vector3(-0.006f))), IsNear(359.994f, 359.994f, 359.994f));
     EXPECT_THAT(LookRotation(kUp) * kForward, IsNear(0, 1, 0));
 }
 
