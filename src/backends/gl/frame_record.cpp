@@ -19,6 +19,7 @@ namespace {
 static_assert(sizeof(DrawVertex) == 16 * sizeof(float));
 static_assert(sizeof(Rect) == 4 * sizeof(float));
 static_assert(sizeof(Matrix4) == 16 * sizeof(float));
+static_assert(sizeof(MapUv) == 7 * sizeof(float));
 
 enum class RendererKind : std::uint8_t { Mesh, Line, Skinned, Other };
 
@@ -77,10 +78,9 @@ void FrameRecord::PutTexture(const Texture* texture) {
 }
 
 void FrameRecord::PutSurface(const Surface& surface) {
-    static_assert(sizeof(Surface) == 136, "write down the new member of Surface here");
+    static_assert(sizeof(Surface) == 256, "write down the new member of Surface here");
     Put(surface.shading);
     Put(surface.color);
-    Put(surface.tilingAndOffset);
     for (const float value : {surface.opacity, surface.cutoff, surface.metallic, surface.roughness,
                               surface.glow, surface.ambient, surface.bumpScale, surface.occlusionStrength})
         Put(value);
@@ -88,6 +88,9 @@ void FrameRecord::PutSurface(const Surface& surface) {
     for (const Texture* map : {surface.baseMap, surface.metallicRoughnessMap, surface.bumpMap,
                                surface.occlusionMap, surface.emissionMap})
         PutTexture(map);
+    for (const MapUv& uv : {surface.baseUv, surface.metallicRoughnessUv, surface.bumpUv, surface.occlusionUv,
+                            surface.emissionUv})
+        Put(uv);
     Put(surface.blendsOwnAlpha);
     Put(surface.doubleSided);
 }
