@@ -7,11 +7,11 @@
 
 namespace quor {
 
-// The links at the foot of the side menu; an empty one has no button.
+// The links at the foot of the side menu; an empty one has no button, and none is set by default.
 struct SocialLinks {
-    std::string website = "https://example.org/quor";
-    std::string community = "https://example.org/quor/community";
-    std::string videos = "https://example.org/quor/videos";
+    std::string website;
+    std::string community;
+    std::string videos;
 
     bool Any() const { return !website.empty() || !community.empty() || !videos.empty(); }
 };

@@ -1,5 +1,6 @@
 #include "config/quor_client_handler.h"
 #include "display/roaming/turntable.h"
+#include "features/social_media_buttons.h"
 #include "platform/core/errors.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/image.h"
@@ -148,6 +149,15 @@ TEST_F(FeaturesJourney, WithTheServerDownThereAreNoNewsAndTheAppsOwnLegalTexts) 
     app->Tap("Deutsch");
     Navigate("Impressum");
     app->Until("noch kein Impressum");
+}
+
+TEST_F(FeaturesJourney, WithoutLinksOfItsOwnTheSideMenuShowsNone) {
+    StartOnline();
+    app->Tap("sideMenuButton");
+    Settle();
+    EXPECT_EQ(app->scene().FindObjectOfType<SocialMediaButtonsGUI>(), nullptr);
+    for (const char* button : {"websiteButton", "communityButton", "videosButton"})
+        EXPECT_FALSE(IsActive(button)) << button;
 }
 
 TEST_F(FeaturesJourney, TheSetUpAddsLinksColoursAndTheTurntable) {
