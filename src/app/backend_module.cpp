@@ -12,16 +12,12 @@ const void* BackendModule::Entry() {
     std::call_once(once, [this] {
         // Never closed: its libraries may have started threads of their own.
         void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        const char* failure = nullptr;
-        if (!library) {
-            failure = dlerror();
-        } else if (auto* getEntry =
-                       reinterpret_cast<const void* (*)()>(dlsym(library, modules::kModuleEntry))) {
-            entry = getEntry();
-        } else {
-            failure = dlerror();
-        }
+        using GetEntry = const void* (*)();
+        const auto getEntry =
+            library ? reinterpret_cast<GetEntry>(dlsym(library, modules::kModuleEntry)) : nullptr;
+        if (getEntry) entry = getEntry();
         if (entry) return;
+        const char* failure = dlerror();  // that of dlopen or of dlsym
         problem = "The module " + file + " cannot be loaded, so what it holds is missing: " +
                   (failure ? failure : "it gives nothing");
         LogError("{}", problem);
