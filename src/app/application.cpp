@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/backend_module.h"
 #include "behaviour/library/module_library.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
@@ -43,6 +44,14 @@ Application::Application(Options chosen, Operator who, std::shared_ptr<GlContext
     const std::string first = options.scene.empty() ? kIntroScene : options.scene;
     if (!engine.HasScene(first)) throw Error("There is no scene named " + first);
     engine.LoadScene(first);
+
+    // The second frame begins when the first has been drawn.
+    engine.beforeUpdate.Add([this, frames = 0]() mutable {
+        if (frames == 2 || ++frames < 2) return;
+        preloading = std::jthread([modules = backends.modules] {
+            for (const auto& module : modules) module->Preload();
+        });
+    });
 }
 
 bool Application::Draw() {

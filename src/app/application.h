@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/backends.h"
 #include "app/scenes.h"
@@ -26,6 +27,11 @@ public:
     Device device;
     const Backends backends;
     Engine engine;
+
+private:
+    // The modules of the back ends load on this from the second frame on, so that the first comes sooner
+    // and a first use rarely waits.
+    std::jthread preloading;
 };
 
 }  // namespace quor

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/options.h"
 
 namespace quor {
 
+class BackendModule;
 class ConfiguredLocationService;
 class FfmpegCamera;
 class GlContext;
@@ -16,6 +18,8 @@ struct Backends {
     GlGraphics* graphics = nullptr;
     FfmpegCamera* camera = nullptr;
     ConfiguredLocationService* location = nullptr;
+    // Where the back ends with large libraries are; each loads when first used (see Preload).
+    std::vector<std::shared_ptr<BackendModule>> modules;
 };
 
 // The one place where the real back ends are chosen. For a driver they keep to game time, so that

@@ -29,6 +29,19 @@ std::shared_ptr<BehaviourRepository> BehaviourRepository::Create(Handle<Behaviou
     return repository;
 }
 
+// Each copy is indexed while it is still in the cache: a large graph is larger than the cache, and
+// another pass over all its modules would cost more per module than it does for a small one.
+std::shared_ptr<BehaviourRepository> BehaviourRepository::Copy(Handle<BehaviourContainer> container,
+                                                               const ModuleList& graph) {
+    std::shared_ptr<BehaviourRepository> repository(new BehaviourRepository(std::move(container), nullptr));
+    repository->graph = repository;
+    repository->modules.reserve(graph.size());
+    repository->modulesById.reserve(graph.size());
+    for (const auto& module : graph)
+        repository->Adopt(static_cast<const IBehaviour&>(Require(module)).Clone());
+    return repository;
+}
+
 BehaviourRepository::BehaviourRepository(Handle<BehaviourContainer> container, Definitions definitions)
     : container(std::move(container)), definitions(std::move(definitions)) {}
 
@@ -45,6 +58,12 @@ void BehaviourRepository::Adopt(Modules adopted, std::weak_ptr<const void> owner
         module->graph = graph;
         modulesById.try_emplace(module->UniqueID(), module.get());
     }
+}
+
+void BehaviourRepository::Adopt(std::unique_ptr<IBehaviour> module) {
+    module->graph = graph;
+    modulesById.try_emplace(module->UniqueID(), module.get());
+    modules.push_back(std::move(module));
 }
 
 IBehaviour* BehaviourRepository::GetBehaviourByID(std::string_view id) const {

@@ -25,6 +25,9 @@ class BehaviourRepository {
 public:
     static std::shared_ptr<BehaviourRepository> Create(Handle<BehaviourContainer> container, Modules modules,
                                                        Definitions definitions);
+    // With fresh copies of the graph's modules; its definitions come as it is brought to life.
+    static std::shared_ptr<BehaviourRepository> Copy(Handle<BehaviourContainer> container,
+                                                     const ModuleList& graph);
     // For a sub-graph, which lives as long as the graph around it.
     BehaviourRepository(const BehaviourRepository& outer, Modules modules);
 
@@ -39,6 +42,10 @@ public:
     // Initialises, connects and starts the modules. Here and in CleanUp, the error of one module is
     // logged and the others go on.
     void BringToLife();
+    void BringToLife(Definitions cached) {
+        definitions = std::move(cached);
+        BringToLife();
+    }
     void CleanUp();
 
     // What the graph's sub-graph instances have expanded to so far, in modules.
@@ -47,6 +54,7 @@ public:
 private:
     BehaviourRepository(Handle<BehaviourContainer> container, Definitions definitions);
     void Adopt(Modules adopted, std::weak_ptr<const void> owner);
+    void Adopt(std::unique_ptr<IBehaviour> module);
 
     Handle<BehaviourContainer> container;
     Definitions definitions;

@@ -45,16 +45,10 @@ BehaviourService::BehaviourService(WebserviceUtil webService, std::string apiKey
 BehaviourContainer::Repositories BehaviourService::Attach(BehaviourContainer& container,
                                                           const AssetPack& assetPack) {
     // All are copied first: a chain that starts may replace the pack's record.
-    std::vector<behaviour::Modules> copies;
-    for (const ModuleList& graph : assetPack.behaviours.graphs)
-        copies.push_back(behaviour::CloneModules(graph));
-
     BehaviourContainer::Repositories repositories;
-    for (behaviour::Modules& modules : copies) {
-        repositories.push_back(
-            behaviour::BehaviourRepository::Create(container, std::move(modules), CachedDefinitions()));
-        repositories.back()->BringToLife();
-    }
+    for (const ModuleList& graph : assetPack.behaviours.graphs)
+        repositories.push_back(behaviour::BehaviourRepository::Copy(container, graph));
+    for (const auto& repository : repositories) repository->BringToLife(CachedDefinitions());
     return repositories;
 }
 

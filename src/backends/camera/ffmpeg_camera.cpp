@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "backends/camera/capture.h"
-#include "backends/camera/frame_reader.h"
 #include "platform/core/log.h"
 
 namespace quor {
@@ -13,8 +11,8 @@ constexpr const char* kNoCamera = "There is no camera; name a webcam, a video or
 
 }  // namespace
 
-FfmpegCamera::FfmpegCamera(std::string source, CameraOptics optics, bool lockstep)
-    : source(std::move(source)), optics(optics), lockstep(lockstep) {}
+FfmpegCamera::FfmpegCamera(std::string source, CameraOptics optics, bool lockstep, CaptureOpener open)
+    : source(std::move(source)), optics(optics), lockstep(lockstep), open(std::move(open)) {}
 
 FfmpegCamera::~FfmpegCamera() = default;
 
@@ -37,13 +35,13 @@ void FfmpegCamera::Start() {
     if (!Exists()) {
         LogWarning("{}", kNoCamera);
     } else if (!capture) {
-        capture = std::make_unique<Capture>(source);
+        capture = open(source);
     }
 }
 
 void FfmpegCamera::Stop() {
     // A file keeps its place; a webcam is freed for other programs, and what failed gets a new try.
-    if (FrameReader::IsWebcam(source) || !Problem().empty()) capture.reset();
+    if (IsWebcam(source) || !Problem().empty()) capture.reset();
     started = false;
     lastAsked.reset();
     latest = {};
@@ -53,7 +51,7 @@ CameraFrame FfmpegCamera::Frame(double gameTime) {
     if (!started || !capture) return {};
     const double passed = std::max(0.0, gameTime - lastAsked.value_or(gameTime));
     lastAsked = gameTime;
-    Capture::State state = capture->Advance(passed, IsLockstep());
+    FrameCapture::State state = capture->Advance(passed, IsLockstep());
     if (state.picture != latest.picture || state.lastsUntil != latestLastsUntil) {
         latest = {std::move(state.picture), gameTime, optics};
         latestLastsUntil = state.lastsUntil;
@@ -67,7 +65,7 @@ std::string FfmpegCamera::Problem() const {
 }
 
 bool FfmpegCamera::IsLockstep() const {
-    return lockstep && !FrameReader::IsWebcam(source);
+    return lockstep && !IsWebcam(source);
 }
 
 }  // namespace quor

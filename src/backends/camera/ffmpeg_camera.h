@@ -1,16 +1,16 @@
 #pragma once
 
+#include "backends/camera/frame_capture.h"
 #include "platform/device/camera_source.h"
 
 namespace quor {
 
-class Capture;
-
 // A webcam ("/dev/video0"), a video file or a still picture as the camera; an empty source is none.
-// A file plays by game time, only while the camera is started, and loops.
+// A file plays by game time, only while the camera is started, and loops. `open` reads the source
+// from the first start on.
 class FfmpegCamera final : public CameraSource {
 public:
-    FfmpegCamera(std::string source, CameraOptics optics, bool lockstep);
+    FfmpegCamera(std::string source, CameraOptics optics, bool lockstep, CaptureOpener open);
     ~FfmpegCamera() override;
 
     // Takes effect at once; a file plays from its beginning.
@@ -34,8 +34,9 @@ private:
     bool showsFloor = false;
     const CameraOptics optics;
     const bool lockstep;
+    const CaptureOpener open;
     bool started = false;
-    std::unique_ptr<Capture> capture;
+    std::unique_ptr<FrameCapture> capture;
     std::optional<double> lastAsked;
     double latestLastsUntil = 0;
     CameraFrame latest;

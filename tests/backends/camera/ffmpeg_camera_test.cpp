@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/capture/capture.h"
 #include "backends/image/png_jpeg_codec.h"
 #include "platform/core/files.h"
 #include "support/log_capture.h"
@@ -20,7 +21,7 @@ bool SamePixels(const CameraFrame& a, const CameraFrame& b) {
 }
 
 TEST(FfmpegCamera, PlaysAFileByGameTimeWhileStartedAndLoops) {
-    FfmpegCamera camera(kClip, {}, true);
+    FfmpegCamera camera(kClip, {}, true, OpenCapture);
     EXPECT_FALSE(camera.Frame(0));
     camera.Start();
     const CameraFrame first = camera.Frame(100);
@@ -40,7 +41,7 @@ TEST(FfmpegCamera, PlaysAFileByGameTimeWhileStartedAndLoops) {
 TEST(FfmpegCamera, ShowsAStillPictureUprightAndOpaque) {
     const test::TempFolder folder;
     WriteFileAtomically(folder / "clear%d.png", PngJpegCodec().EncodePng(Bitmap(3, 2)));
-    FfmpegCamera camera(folder / "clear%d.png", {}, true);
+    FfmpegCamera camera(folder / "clear%d.png", {}, true, OpenCapture);
     camera.Start();
     const CameraFrame first = camera.Frame(0), second = camera.Frame(1);
     EXPECT_EQ(first.picture->pixels, std::vector<std::uint8_t>(3 * 2 * 4, 255));
@@ -67,7 +68,7 @@ TEST(FfmpegCamera, AnUnusableSourceIsAProblemAndALogLine) {
                                   folder.Path(), "http://127.0.0.1:9/a.mp4", "/dev/null", "/dev/video99"}) {
         SCOPED_TRACE(source);
         const test::LogCapture log;
-        FfmpegCamera camera(source, {}, false);
+        FfmpegCamera camera(source, {}, false, OpenCapture);
         camera.Start();
         while (camera.Problem().empty() && !camera.Frame(0)) std::this_thread::yield();
         EXPECT_FALSE(camera.Frame(1));

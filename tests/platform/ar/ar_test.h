@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/camera/ffmpeg_camera.h"
+#include "backends/capture/capture.h"
 #include "backends/dataset/zip_dataset_reader.h"
 #include "backends/vision/opencv_vision.h"
 #include "platform/ar/ar_camera.h"
@@ -22,7 +23,7 @@ protected:
 
     void InstallCamera(bool lockstep) {
         source = &device.Install<CameraSource>(
-            std::make_unique<FfmpegCamera>("", CameraOptics{.tilt = 50}, lockstep));
+            std::make_unique<FfmpegCamera>("", CameraOptics{.tilt = 50}, lockstep, OpenCapture));
     }
     void Show(const std::string& file) {
         source->SetSource("demo/files/" + file);

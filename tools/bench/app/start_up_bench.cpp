@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -15,31 +17,33 @@
 namespace quor::bench {
 namespace {
 
-void RunProbe(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), START_PROBE);
+void Run(const char* program, std::vector<const char*> arguments = {}) {
+    arguments.insert(arguments.begin(), program);
     arguments.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t probe = 0;
-    int status =
-        posix_spawn(&probe, START_PROBE, &quiet, nullptr, const_cast<char**>(arguments.data()), environ);
+    int status = posix_spawn(&probe, program, &quiet, nullptr, const_cast<char**>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (status == 0) waitpid(probe, &status, 0);
-    if (status != 0) throw Error("The start probe failed");
+    if (status != 0) throw Error(std::string(program) + " failed");
 }
 
-// From the start of the process to the main menu drawn, beside a bare window; the best run of each.
+// From the start of the process to the main menu drawn, beside a bare window of the same program, with
+// the same libraries, and beside the least program that draws a frame with SDL; the best run of each.
 void StartToMainMenu(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const Installation app;
     const std::vector arguments{"--scene",       kMainScene,   "--assets-dir",
                                 PACKAGED_FOLDER, "--data-dir", app.options.dataDir.c_str()};
-    double bare = 1e9, whole = 1e9;
+    double minimal = 1e9, bare = 1e9, whole = 1e9;
     for (auto _ : state) {
-        bare = std::min(bare, SecondsOf([] { RunProbe({}); }));
-        whole = std::min(whole, SecondsOf([&] { RunProbe(arguments); }));
+        minimal = std::min(minimal, SecondsOf([] { Run(MINIMAL_WINDOW); }));
+        bare = std::min(bare, SecondsOf([] { Run(START_PROBE); }));
+        whole = std::min(whole, SecondsOf([&] { Run(START_PROBE, arguments); }));
     }
+    state.counters["minimal_ms"] = minimal * 1000;
     state.counters["bare_ms"] = bare * 1000;
     state.counters["app_ms"] = whole * 1000;
     state.counters["ratio"] = whole / bare;

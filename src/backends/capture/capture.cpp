@@ -1,9 +1,9 @@
-#include "backends/camera/capture.h"
+#include "backends/capture/capture.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "backends/camera/frame_reader.h"
+#include "backends/capture/frame_reader.h"
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
 
@@ -22,6 +22,10 @@ Capture::Capture(std::string source)
       playingTime(kHeadStart),
       thread([this](std::stop_token stop) { Run(stop); }) {}
 
+std::unique_ptr<FrameCapture> OpenCapture(const std::string& source) {
+    return std::make_unique<Capture>(source);
+}
+
 Capture::State Capture::Advance(double seconds, bool wait) {
     std::unique_lock lock(mutex);
     playingTime += seconds;
@@ -38,7 +42,7 @@ std::string Capture::Problem() const {
 
 void Capture::Run(const std::stop_token& stop) {
     try {
-        FrameReader::IsWebcam(source) ? Stream(stop) : Play(stop);
+        IsWebcam(source) ? Stream(stop) : Play(stop);
     } catch (const std::exception& error) {
         if (stop.stop_requested()) return;
         std::string problem = fmt::format("The camera '{}' cannot be used: {}", source, error.what());

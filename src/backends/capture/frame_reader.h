@@ -13,8 +13,6 @@ namespace quor {
 // every failure is an Error.
 class FrameReader {
 public:
-    static bool IsWebcam(const std::string& source) { return source.starts_with("/dev/"); }
-
     explicit FrameReader(const std::string& source);
 
     // Moves on to the next frame. False at the end, and on a stop request.

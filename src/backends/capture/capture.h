@@ -6,25 +6,17 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/bitmap.h"
+#include "backends/camera/frame_capture.h"
 
 namespace quor {
 
-// Reads one source on a thread of its own: a webcam as fast as it delivers, a file as far as it is
-// asked, looping. A failure is logged and ends the reading.
-class Capture {
+// The camera's reading with FFmpeg.
+class Capture final : public FrameCapture {
 public:
-    struct State {
-        std::shared_ptr<const Bitmap> picture;
-        double lastsUntil = 0;  // in seconds of playing time
-        std::string problem;
-    };
-
     explicit Capture(std::string source);
 
-    // Lets a file play on by that many seconds. With `wait`, the answer is the frame at exactly that time.
-    State Advance(double seconds, bool wait);
-    std::string Problem() const;
+    State Advance(double seconds, bool wait) override;
+    std::string Problem() const override;
 
 private:
     void Run(const std::stop_token& stop);
@@ -41,5 +33,8 @@ private:
     double playingTime;
     std::jthread thread;
 };
+
+// A CaptureOpener.
+std::unique_ptr<FrameCapture> OpenCapture(const std::string& source);
 
 }  // namespace quor

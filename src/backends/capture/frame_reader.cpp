@@ -1,4 +1,4 @@
-#include "backends/camera/frame_reader.h"
+#include "backends/capture/frame_reader.h"
 
 #include <dlfcn.h>
 
@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "backends/camera/frame_capture.h"
 #include "backends/media/local_file.h"
 #include "platform/core/errors.h"
 

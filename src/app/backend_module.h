@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace quor {
+
+// One shared module of back ends (see backends/modules/module_entries.h), opened on first use and kept
+// open. It is looked up beside the programs, through their run path. Any thread may call it; a second
+// caller waits for the first's loading.
+class BackendModule {
+public:
+    explicit BackendModule(std::string file) : file(std::move(file)) {}
+
+    // The module's record. Throws Error naming the module and why it cannot be loaded; that is logged
+    // once, however often it is asked for.
+    const void* Entry();
+    // Loads it now, ahead of its first use; a failure is only logged.
+    void Preload() noexcept;
+
+    const std::string file;
+
+private:
+    std::once_flag once;
+    const void* entry = nullptr;
+    std::string problem;
+};
+
+// The typed record of a module kind of backends/modules/module_entries.h.
+template <class Record>
+class LoadedModule {
+public:
+    explicit LoadedModule(std::string file = Record::kFile)
+        : module(std::make_shared<BackendModule>(std::move(file))) {}
+
+    const Record& Get() const { return *static_cast<const Record*>(module->Entry()); }
+    const std::shared_ptr<BackendModule>& Module() const { return module; }
+
+private:
+    std::shared_ptr<BackendModule> module;
+};
+
+}  // namespace quor
