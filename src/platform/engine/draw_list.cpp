@@ -4,7 +4,11 @@
 
 namespace quor {
 
-void DrawList::Add(const DrawQuad& quad, const Matrix4& toList, const DrawState& state) {
+namespace {
+
+// `place` takes a point of the quad's rectangle into the list's space.
+template <class Place>
+void AddCorners(DrawList& list, const DrawQuad& quad, const DrawState& state, Place place) {
     const Vector2 half = quad.rect.size * 0.5f;
     if (!(half.x > 0 && half.y > 0)) return;
 
@@ -16,15 +20,25 @@ void DrawList::Add(const DrawQuad& quad, const Matrix4& toList, const DrawState&
         reach += std::max(quad.softness, 1.0f);
     }
 
-    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const auto first = static_cast<std::uint32_t>(list.vertices.size());
     for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
         const Vector2 fromCenter = corner * reach;
-        vertices.push_back({MultiplyPoint(toList, {quad.rect.Center() + fromCenter, 0}),
-                            quad.uv.Center() + quad.uv.size * fromCenter / quad.rect.size, quad.color,
-                            fromCenter, shape});
+        list.vertices.push_back({place(quad.rect.Center() + fromCenter),
+                                 quad.uv.Center() + quad.uv.size * fromCenter / quad.rect.size, quad.color,
+                                 fromCenter, shape});
     }
-    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
-    EndTriangles(state);
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+    list.EndTriangles(state);
+}
+
+}  // namespace
+
+void DrawList::Add(const DrawQuad& quad, const Matrix4& toList, const DrawState& state) {
+    AddCorners(*this, quad, state, [&](Vector2 point) { return MultiplyPoint(toList, {point, 0}); });
+}
+
+void DrawList::Add(const DrawQuad& quad, const DrawState& state) {
+    AddCorners(*this, quad, state, [](Vector2 point) { return Vector3(point, 0); });
 }
 
 void DrawList::EndTriangles(const DrawState& state) {

@@ -68,6 +68,8 @@ struct DrawQuad {
 struct DrawList {
     // `toList` leads from the space of the quad's rectangle to the list's.
     void Add(const DrawQuad& quad, const Matrix4& toList, const DrawState& state);
+    // For a quad whose rectangle lies in the list's space already.
+    void Add(const DrawQuad& quad, const DrawState& state);
     // Makes the indices added since the last call part of a batch, the last one when its state is the same.
     void EndTriangles(const DrawState& state);
     // Empties the geometry and keeps its memory.

@@ -18,12 +18,22 @@ bool Painter::IsUprightOnScreen() const {
     return !atlas.IsForWorld() && matrix[0].y == 0 && matrix[1].x == 0 && matrix[0].x > 0 && matrix[1].y > 0;
 }
 
-void Painter::Add(DrawQuad quad, const Matrix4& toList, std::shared_ptr<const Texture> texture) {
+void Painter::Prepare(DrawQuad& quad, const std::shared_ptr<const Texture>& texture) {
     quad.color.a *= placement.alpha;
-    list.Add(quad, toList, {std::move(texture), placement.clip, placement.mask});
+    if (state.texture != texture) state.texture = texture;
 }
 
-void Painter::Fill(DrawQuad quad, std::shared_ptr<const Texture> texture) {
+void Painter::Add(DrawQuad quad, const Matrix4& toList, const std::shared_ptr<const Texture>& texture) {
+    Prepare(quad, texture);
+    list.Add(quad, toList, state);
+}
+
+void Painter::AddInList(DrawQuad quad, const std::shared_ptr<const Texture>& texture) {
+    Prepare(quad, texture);
+    list.Add(quad, state);
+}
+
+void Painter::Fill(DrawQuad quad, const std::shared_ptr<const Texture>& texture) {
     if (quad.color.a <= 0 ||
         !CanSee({quad.rect.position - quad.softness, quad.rect.size + 2 * quad.softness}))
         return;
@@ -33,7 +43,7 @@ void Painter::Fill(DrawQuad quad, std::shared_ptr<const Texture> texture) {
         const Vector2 min = glm::round(box.position), max = glm::max(glm::round(box.Max()), min + 1.0f);
         quad.rect = {placement.ToLocal(min), placement.ToLocal(max) - placement.ToLocal(min)};
     }
-    Add(quad, placement.toList, std::move(texture));
+    Add(quad, placement.toList, texture);
 }
 
 void Painter::FillGradient(DrawQuad quad, Color bottom) {
@@ -61,7 +71,7 @@ void Painter::Glyph(GlyphId glyph, Vector2 pen, float fontSize, Color color) {
         const Vector2 pixel(std::floor(at.x), std::round(at.y));
         const AtlasGlyph& found = atlas.Find(glyph, shownSize, at.x - pixel.x);
         if (found.page)
-            Add({{pixel + found.box.position, found.box.size}, color, found.uv}, Matrix4(), found.page);
+            AddInList({{pixel + found.box.position, found.box.size}, color, found.uv}, found.page);
         return;
     }
     const float size = atlas.IsForWorld() ? kWorldGlyphSize
