@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backends/gl/gl_graphics.h"
+#include "backends/text/pango_text_shaper.h"
 #include "platform/widgets/queries.h"
 #include "platform/widgets/scroll_view.h"
 
@@ -24,7 +25,8 @@ bool ScrollList(Vector2 point, float notches) {
 }  // namespace
 
 WindowedApp::WindowedApp(const Options& options, const SceneSource& addScenes)
-    : window(std::make_shared<Window>("Quor", options.width, options.height)),
+    : fontConfiguration(ReadFontConfigurationAhead()),
+      window(std::make_shared<Window>("Quor", options.width, options.height)),
       app(options, Operator::User, window, addScenes),
       events(*window, app.engine, ScrollList) {
     // A picture that has not changed is neither drawn nor shown again: at rest the app costs next to nothing.

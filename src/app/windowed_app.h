@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/application.h"
 #include "backends/window/window_events.h"
@@ -22,6 +23,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    std::jthread fontConfiguration;  // begun first, to be read while the window opens
     std::shared_ptr<Window> window;
     Application app;
     WindowEvents events;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backends/gl/functions.h"
 #include "backends/gl/pipeline.h"
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
@@ -23,7 +24,10 @@ GlGraphics::~GlGraphics() {
 
 gl::Pipeline& GlGraphics::Current() {
     context->MakeCurrent();
-    if (!pipeline) pipeline = std::make_unique<gl::Pipeline>();
+    if (!pipeline) {
+        gl::ResolveFunctions();
+        pipeline = std::make_unique<gl::Pipeline>();
+    }
     return *pipeline;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backends/gl/cover.h"
+
 #include "platform/engine/camera.h"
 #include "platform/engine/texture.h"
 
@@ -33,7 +35,11 @@ bool Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 si
     if (!shown.Write(camera, canvases, size) && !evenIfUnchanged) return false;
 
     frame.Resize(size);
-    if (camera) {
+    // Under a screen of opaque colour the world cannot show, and on a software renderer it is dear: a
+    // multisampled target, its shaders and the copy of it.
+    const bool hidden = std::ranges::any_of(
+        canvases, [&](const DrawList* canvas) { return CoversOpaquely(*canvas, frame.Whole()); });
+    if (camera && !hidden) {
         DrawCamera(*camera, canvases, camera->backgroundColor.WithAlpha(1), frame, smoothFrame);
     } else {
         frame.Bind(frame.Whole());

@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace quor {
@@ -154,6 +155,11 @@ struct PangoTextShaper::Fonts {
     std::map<Font, Cut> cuts;
     std::vector<Owned<PangoFont>> faces;
 };
+
+std::jthread ReadFontConfigurationAhead() {
+    // Fontconfig sets its configuration up once, whichever thread asks first.
+    return std::jthread([] { FcInit(); });
+}
 
 PangoTextShaper::PangoTextShaper() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include "platform/device/text_shaper.h"
 
@@ -20,5 +21,9 @@ private:
     struct Fonts;
     std::unique_ptr<Fonts> fonts;
 };
+
+// Pango reads the machine's font configuration before it shapes the first text, which takes a while. A
+// program can have it read on the thread returned, as while its window opens; Pango then finds it ready.
+std::jthread ReadFontConfigurationAhead();
 
 }  // namespace quor
