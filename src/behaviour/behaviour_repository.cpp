@@ -51,13 +51,10 @@ BehaviourRepository::BehaviourRepository(const BehaviourRepository& outer, Modul
 }
 
 void BehaviourRepository::Adopt(Modules adopted, std::weak_ptr<const void> owner) {
-    modules = std::move(adopted);
     graph = std::move(owner);
-    modulesById.reserve(modules.size());
-    for (const auto& module : modules) {
-        module->graph = graph;
-        modulesById.try_emplace(module->UniqueID(), module.get());
-    }
+    modules.reserve(adopted.size());
+    modulesById.reserve(adopted.size());
+    for (auto& module : adopted) Adopt(std::move(module));
 }
 
 void BehaviourRepository::Adopt(std::unique_ptr<IBehaviour> module) {
