@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "backends/gl/premultiplication.h"
 #include "platform/core/errors.h"
 
 namespace quor::gl {
@@ -15,15 +16,6 @@ void Allocate(GLenum attachment, GLuint buffer, GLenum format, int samples, glm:
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-}
-
-void DivideByAlpha(Bitmap& bitmap) {
-    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-        std::uint8_t* pixel = &bitmap.pixels[i];
-        const int alpha = pixel[3];
-        if (alpha == 0 || alpha == 255) continue;
-        for (int c = 0; c < 3; ++c) pixel[c] = std::min(255, (pixel[c] * 255 + alpha / 2) / alpha);
-    }
 }
 
 }  // namespace
