@@ -30,6 +30,7 @@ WindowedApp::WindowedApp(const Options& options, const SceneSource& addScenes)
       window(std::make_shared<OpeningWindow>("Quor", options.width, options.height)),
       app(options, Operator::User, window, addScenes) {
     app.engine.device.screen = window->Planned();
+    app.backends.graphics->drawsIntoWindow = true;
     app.engine.draw.Add([this] { Draw(); });
 }
 
@@ -37,10 +38,9 @@ void WindowedApp::Draw() {
     std::vector<const DrawList*> canvases = CollectDrawLists(app.engine.scene());
     if (!events && !TakeWindow(canvases)) return;
     // A picture that has not changed is neither drawn nor shown again: at rest the app costs next to nothing.
-    const bool drawn = app.Draw(canvases);
-    if (!events->TakeExposed() && !drawn) return;
-    app.backends.graphics->CopyFrameToWindow();
-    window->Get().ShowBackBuffer();
+    // The back buffer keeps nothing, so a window that lost its picture has it drawn anew.
+    if (events->TakeExposed()) app.backends.graphics->ForgetFrame();
+    if (app.Draw(canvases)) window->Get().ShowBackBuffer();
 }
 
 bool WindowedApp::TakeWindow(std::vector<const DrawList*>& canvases) {

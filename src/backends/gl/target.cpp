@@ -29,7 +29,10 @@ PixelBox PixelBox::Covering(Vector2 areaMin, Vector2 areaMax, PixelBox limit) {
 }
 
 void Target::Resize(glm::ivec2 wanted) {
-    if (wanted == size) return;
+    if (wanted == size || kind == Kind::Window) {
+        size = wanted;
+        return;
+    }
     size = {};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (kind == Kind::Flat) {
@@ -55,7 +58,7 @@ void Target::Resize(glm::ivec2 wanted) {
 }
 
 void Target::Bind(PixelBox area) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glViewport(0, 0, size.x, size.y);
     area.Scissor();
 }
@@ -74,19 +77,20 @@ Target::Target(Kind kind) : kind(kind), drawable(kind == Kind::Flat || epoxy_gl_
 
 void Target::DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const {
     if (!drawable) return CopyTo(destination, area);
-    kind == Kind::Flat ? copies.Flat() : copies.Multisampled();  // put in use
+    copies.Multisampled();  // put in use
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     glViewport(0, 0, size.x, size.y);
     area.Scissor();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glBindTexture(kind == Kind::Flat ? GL_TEXTURE_2D : GL_TEXTURE_2D_MULTISAMPLE, *picture);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *picture);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Bitmap Target::Read() const {
+    if (kind == Kind::Window) return {};
     Bitmap bitmap(size.x, size.y);
     if (bitmap.Empty()) return bitmap;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
