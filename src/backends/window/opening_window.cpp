@@ -1,5 +1,6 @@
 #include "backends/window/opening_window.h"
 
+#include <chrono>
 #include <utility>
 
 namespace quor {
@@ -17,6 +18,10 @@ OpeningWindow::OpeningWindow(std::string title, int width, int height) {
 
 Window& OpeningWindow::Get() {
     return *opening.get();
+}
+
+bool OpeningWindow::IsOpen() const {
+    return opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace quor
