@@ -55,7 +55,11 @@ Application::Application(Options chosen, Operator who, std::shared_ptr<GlContext
 }
 
 bool Application::Draw() {
-    return device.Get<Graphics>().DrawFrame(engine.scene(), CollectDrawLists(engine.scene()));
+    return Draw(CollectDrawLists(engine.scene()));
+}
+
+bool Application::Draw(DrawLists canvases) {
+    return device.Get<Graphics>().DrawFrame(engine.scene(), canvases);
 }
 
 }  // namespace quor

@@ -7,6 +7,7 @@
 #include "app/backends.h"
 #include "app/scenes.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/graphics.h"
 
 namespace quor {
 
@@ -22,6 +23,8 @@ public:
     // Draws the scene as it is now; false when it looks as it did when it was drawn last, which is then
     // left as it is.
     bool Draw();
+    // The same with the scene's canvases, painted this frame.
+    bool Draw(DrawLists canvases);
 
     const Options options;
     Device device;

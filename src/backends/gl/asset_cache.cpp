@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "backends/gl/mesh_vertices.h"
+#include "backends/gl/premultiplication.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/texture.h"
 
@@ -27,14 +28,6 @@ bool IsOpaque(const Bitmap& bitmap) {
         all &= pixel;
     }
     return std::bit_cast<std::array<std::uint8_t, 4>>(all)[3] == 255;
-}
-
-Bitmap MultipliedByAlpha(Bitmap bitmap) {
-    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-        std::uint8_t* pixel = &bitmap.pixels[i];
-        for (int c = 0; c < 3; ++c) pixel[c] = (pixel[c] * pixel[3] + 127) / 255;
-    }
-    return bitmap;
 }
 
 // Drops rows and columns until no side is longer than `longest`.
@@ -90,7 +83,10 @@ void AssetCache::Upload(const Texture& texture, Alpha alpha, Picture& picture) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
     if (source->Empty()) replace(Bitmap(1, 1));
     if (std::max(source->width, source->height) > longest) replace(Thinned(*source, longest));
-    if (alpha == Alpha::Multiplied && !IsOpaque(*source)) replace(MultipliedByAlpha(*source));
+    if (texture.premultiplied != (alpha == Alpha::Multiplied) && !IsOpaque(*source)) {
+        replace(*source);
+        texture.premultiplied ? DivideByAlpha(prepared) : MultiplyByAlpha(prepared);
+    }
 
     const auto& [width, height, pixels] = *source;
     if (width == picture.width && height == picture.height) {

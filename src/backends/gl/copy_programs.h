@@ -10,12 +10,10 @@ namespace quor::gl {
 // and put in use when it is asked for.
 class CopyPrograms {
 public:
-    Program& Flat();
     // Averages the samples of each pixel, as a blit that resolves them does.
     Program& Multisampled();
 
 private:
-    std::optional<Program> flat;
     std::optional<Program> multisampled;
 };
 

@@ -75,6 +75,7 @@ void FrameRecord::PutTexture(const Texture* texture) {
     Put(texture->smooth);
     Put(texture->mipmaps);
     Put(texture->isColor);
+    Put(texture->premultiplied);
 }
 
 void FrameRecord::PutSurface(const Surface& surface) {

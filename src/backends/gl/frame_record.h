@@ -24,6 +24,8 @@ public:
     // Writes down the frame that `camera` (or none) and the overlays would draw at `size`, in place of the
     // last one; false when it is the same. An unchanged frame, the usual case, is only compared, not copied.
     bool Write(const Camera* camera, DrawLists canvases, glm::ivec2 size);
+    // The next Write tells of a change.
+    void Forget() { bytes.clear(); }
 
 private:
     void PutBytes(const void* data, std::size_t count);

@@ -33,7 +33,8 @@ gl::Pipeline& GlGraphics::Current() {
 
 bool GlGraphics::DrawFrame(Scene& scene, DrawLists canvases) {
     return Current().DrawFrame(Camera::Main(scene), canvases,
-                               glm::max(glm::ivec2(screen.width, screen.height), 1), drawsEveryFrame);
+                               glm::max(glm::ivec2(screen.width, screen.height), 1), drawsEveryFrame,
+                               drawsIntoWindow);
 }
 
 Bitmap GlGraphics::ReadFrame() {
@@ -53,8 +54,8 @@ std::size_t GlGraphics::LiveAssetCount() {
     return pipeline->assets.Count();
 }
 
-void GlGraphics::CopyFrameToWindow() {
-    Current().ShowFrame();
+void GlGraphics::ForgetFrame() {
+    if (pipeline) pipeline->ForgetFrame();
 }
 
 }  // namespace quor

@@ -24,9 +24,13 @@ public:
     Bitmap Render(const Camera& camera, DrawLists canvases = {}) override;
     std::size_t LiveAssetCount() override;
 
-    // Copies the frame to the back buffer of the context's window.
-    void CopyFrameToWindow();
+    // The window lost what it showed: the next frame is drawn even if it would look as the last.
+    void ForgetFrame();
 
+    // Frames go straight into the back buffer of the context's window, where ReadFrame cannot see them,
+    // instead of into a picture that is copied there: that copy's program is the dearer part of a software
+    // driver's first frame.
+    bool drawsIntoWindow = false;
     // For measuring what drawing costs: every frame is drawn, also one that would look as the last.
     bool drawsEveryFrame = false;
 

@@ -30,30 +30,28 @@ Pipeline::Pipeline() {
     glDepthFunc(GL_LEQUAL);
 }
 
-bool Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged) {
+bool Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged,
+                         bool intoWindow) {
     assets.Sweep();
     if (!shown.Write(camera, canvases, size) && !evenIfUnchanged) return false;
 
-    frame.Resize(size);
+    Target& target = intoWindow ? window : frame;
+    target.Resize(size);
     // Under a screen of opaque colour the world cannot show, and on a software renderer it is dear: a
     // multisampled target, its shaders and the copy of it.
     const bool hidden = std::ranges::any_of(
-        canvases, [&](const DrawList* canvas) { return CoversOpaquely(*canvas, frame.Whole()); });
+        canvases, [&](const DrawList* canvas) { return CoversOpaquely(*canvas, target.Whole()); });
     if (camera && !hidden) {
-        DrawCamera(*camera, canvases, camera->backgroundColor.WithAlpha(1), frame, smoothFrame);
+        DrawCamera(*camera, canvases, camera->backgroundColor.WithAlpha(1), target, smoothFrame);
     } else {
-        frame.Bind(frame.Whole());
+        target.Bind(target.Whole());
         Clear(Color::Black());
     }
-    frame.Bind(frame.Whole());
+    target.Bind(target.Whole());
     for (const DrawList* canvas : canvases) {
-        if (canvas->overlay) canvasPainter.Draw(*canvas, PixelsToClip(frame), frame.Whole());
+        if (canvas->overlay) canvasPainter.Draw(*canvas, PixelsToClip(target), target.Whole());
     }
     return true;
-}
-
-void Pipeline::ShowFrame() {
-    frame.DrawTo(0, frame.Whole(), copies);
 }
 
 Bitmap Pipeline::Render(const Camera& camera, DrawLists canvases, glm::ivec2 size) {

@@ -12,12 +12,13 @@ class Pipeline {
 public:
     Pipeline();
 
-    // False, with the last frame left as it is, when the picture would be the same as that one, unless
-    // `evenIfUnchanged`.
-    bool DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged);
+    // Into the window's back buffer, or else into `frame`. False, with the last frame left as it is, when the
+    // picture would be the same as that one, unless `evenIfUnchanged`.
+    bool DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged,
+                   bool intoWindow);
     Bitmap Render(const Camera& camera, DrawLists canvases, glm::ivec2 size);
-    // Puts the last frame drawn into the window's back buffer.
-    void ShowFrame();
+    // The next frame is drawn even if it would look as the last.
+    void ForgetFrame() { shown.Forget(); }
 
     AssetCache assets;
     Target frame{Target::Kind::Flat};
@@ -29,6 +30,7 @@ private:
 
     MeshPainter meshes{assets};
     CanvasPainter canvasPainter{assets};
+    Target window{Target::Kind::Window};
     Target smoothFrame{Target::Kind::SmoothWithDepth};
     CopyPrograms copies;
     FrameRecord shown;

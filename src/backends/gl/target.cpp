@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "backends/gl/premultiplication.h"
 #include "platform/core/errors.h"
 
 namespace quor::gl {
@@ -17,15 +18,6 @@ void Allocate(GLenum attachment, GLuint buffer, GLenum format, int samples, glm:
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-void DivideByAlpha(Bitmap& bitmap) {
-    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-        std::uint8_t* pixel = &bitmap.pixels[i];
-        const int alpha = pixel[3];
-        if (alpha == 0 || alpha == 255) continue;
-        for (int c = 0; c < 3; ++c) pixel[c] = std::min(255, (pixel[c] * 255 + alpha / 2) / alpha);
-    }
-}
-
 }  // namespace
 
 PixelBox PixelBox::Covering(Vector2 areaMin, Vector2 areaMax, PixelBox limit) {
@@ -37,7 +29,10 @@ PixelBox PixelBox::Covering(Vector2 areaMin, Vector2 areaMax, PixelBox limit) {
 }
 
 void Target::Resize(glm::ivec2 wanted) {
-    if (wanted == size) return;
+    if (wanted == size || kind == Kind::Window) {
+        size = wanted;
+        return;
+    }
     size = {};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (kind == Kind::Flat) {
@@ -63,7 +58,7 @@ void Target::Resize(glm::ivec2 wanted) {
 }
 
 void Target::Bind(PixelBox area) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glViewport(0, 0, size.x, size.y);
     area.Scissor();
 }
@@ -82,19 +77,20 @@ Target::Target(Kind kind) : kind(kind), drawable(kind == Kind::Flat || epoxy_gl_
 
 void Target::DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const {
     if (!drawable) return CopyTo(destination, area);
-    kind == Kind::Flat ? copies.Flat() : copies.Multisampled();  // put in use
+    copies.Multisampled();  // put in use
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     glViewport(0, 0, size.x, size.y);
     area.Scissor();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glBindTexture(kind == Kind::Flat ? GL_TEXTURE_2D : GL_TEXTURE_2D_MULTISAMPLE, *picture);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *picture);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Bitmap Target::Read() const {
+    if (kind == Kind::Window) return {};
     Bitmap bitmap(size.x, size.y);
     if (bitmap.Empty()) return bitmap;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

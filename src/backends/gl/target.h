@@ -26,7 +26,8 @@ struct PixelBox {
 // A picture to draw into. It holds sRGB values multiplied by their alpha, and blends them as they are.
 class Target {
 public:
-    enum class Kind { Flat, SmoothWithDepth };
+    // A Window target is the back buffer of the context's window, which it only sizes; it cannot be read.
+    enum class Kind { Flat, SmoothWithDepth, Window };
 
     explicit Target(Kind kind);
 
@@ -36,12 +37,12 @@ public:
 
     // Draws go to `area` of this target from now on.
     void Bind(PixelBox area) const;
-    // Puts `area` into the same pixels of the framebuffer `destination`, where 0 names the window, by
-    // drawing with the program of `copies` for this kind: a software driver builds the shader of a blit
-    // anew in every process, while ours come from its cache. Blits where the context cannot sample a
+    // Puts `area` of a smooth target into the same pixels of the framebuffer `destination`, where 0 names
+    // the window, by drawing with the program of `copies`: a software driver builds the shader of a blit
+    // anew in every process, while ours comes from its cache. Blits where the context cannot sample a
     // multisampled picture.
     void DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const;
-    GLuint Framebuffer() const { return framebuffer; }
+    GLuint Framebuffer() const { return kind == Kind::Window ? 0 : GLuint(framebuffer); }
     Bitmap Read() const;
 
 private:

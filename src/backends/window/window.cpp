@@ -23,18 +23,14 @@ bool IsSet(const char* variable) {
 }
 
 SDL_Window* Open(const std::string& title, int width, int height) {
-    float scale = 1;
-    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h > kTitleBarRoom)
-        scale = std::min({scale, float(room.w) / width, float(room.h - kTitleBarRoom) / height});
-
+    const glm::ivec2 size = Window::Fitted(width, height);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(width * scale),
-                            int(height * scale),
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
@@ -56,6 +52,13 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+glm::ivec2 Window::Fitted(int width, int height) {
+    float scale = 1;
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h > kTitleBarRoom)
+        scale = std::min({scale, float(room.w) / width, float(room.h - kTitleBarRoom) / height});
+    return {int(width * scale), int(height * scale)};
+}
+
 Window::Window(const std::string& title, int width, int height)
     : window(Open(title, width, height), SDL_DestroyWindow) {
     if (!window) Fail("The window cannot be opened");
@@ -71,6 +74,10 @@ Window::~Window() {
 
 void Window::MakeCurrent() {
     if (SDL_GL_MakeCurrent(window.get(), context) != 0) Fail("The window cannot be drawn to");
+}
+
+void Window::Release() {
+    if (SDL_GL_MakeCurrent(window.get(), nullptr) != 0) Fail("The window cannot be handed to another thread");
 }
 
 void Window::ShowBackBuffer() {

@@ -29,9 +29,10 @@ public:
 
     TextureWrap wrapU = TextureWrap::Repeat;
     TextureWrap wrapV = TextureWrap::Repeat;
-    bool smooth = true;   // false shows each pixel as a square
-    bool mipmaps = true;  // off for pictures that change every frame
-    bool isColor = true;  // false for normals and other numbers, which are not sRGB
+    bool smooth = true;          // false shows each pixel as a square
+    bool mipmaps = true;         // off for pictures that change every frame
+    bool isColor = true;         // false for normals and other numbers, which are not sRGB
+    bool premultiplied = false;  // colours multiplied by their alpha, as canvases draw them
 
 private:
     Bitmap pixels;

@@ -10,6 +10,8 @@ namespace quor {
 namespace {
 
 constexpr int kPageSide = 1024;
+// A scene's first page is shorter, since a screen's text takes few rows and a page is uploaded whole.
+constexpr int kFirstPageHeight = 256;
 // With more than these, most glyphs are of sizes that are no longer shown, and all are forgotten.
 constexpr int kMostPages = 6;
 constexpr float kSizeSteps = 4;
@@ -42,12 +44,14 @@ const AtlasGlyph& GlyphAtlas::Find(GlyphId glyph, float pixelSize, float shift) 
 }
 
 // Lists that are being drawn keep the pages that they use.
-void GlyphAtlas::BeginPage() {
+void GlyphAtlas::BeginPage(int rows) {
     if (++pageCount > kMostPages) {
         glyphs.clear();
         pageCount = 1;
     }
-    page = std::make_shared<Texture>(Bitmap(kPageSide, kPageSide), "Glyphs");
+    const int height = pageCount == 1 && rows <= kFirstPageHeight ? kFirstPageHeight : kPageSide;
+    page = std::make_shared<Texture>(Bitmap(kPageSide, height), "Glyphs");
+    page->premultiplied = true;
     page->mipmaps = forWorld;
     page->wrapU = page->wrapV = TextureWrap::Clamp;
     shelfX = shelfY = shelfHeight = 0;
@@ -61,22 +65,23 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphPicture& picture) {
         shelfX = 0;
         shelfY += std::exchange(shelfHeight, 0);
     }
-    if (!page || shelfY + height > kPageSide) BeginPage();
+    if (!page || shelfY + height > page->Height()) BeginPage(height);
 
+    // White, multiplied by the coverage.
     const std::uint8_t* coverage = picture.coverage.data();
     for (int row = picture.height - 1; row >= 0; --row) {
         for (int column = 0; column < picture.width; ++column, ++coverage) {
+            const float alpha = *coverage / 255.0f;
             if (*coverage)
-                page->SetPixel(shelfX + margin + column, shelfY + margin + row,
-                               {1, 1, 1, *coverage / 255.0f});
+                page->SetPixel(shelfX + margin + column, shelfY + margin + row, {alpha, alpha, alpha, alpha});
         }
     }
-    const Vector2 size(width, height), corner(shelfX, shelfY);
+    const Vector2 size(width, height), corner(shelfX, shelfY), pageSize(page->Width(), page->Height());
     shelfX += width;
     shelfHeight = std::max(shelfHeight, height);
     return {page,
             {{picture.left - margin, picture.top + margin - height}, size},
-            {corner / float(kPageSide), size / float(kPageSide)}};
+            {corner / pageSize, size / pageSize}};
 }
 
 }  // namespace quor

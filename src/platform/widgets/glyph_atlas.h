@@ -32,7 +32,8 @@ public:
 
 private:
     AtlasGlyph Pack(const GlyphPicture& picture);
-    void BeginPage();
+    // For a glyph of that many rows.
+    void BeginPage(int rows);
 
     bool forWorld;
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs;
