@@ -16,8 +16,6 @@ namespace {
 constexpr std::chrono::microseconds kFramePeriod{1'000'000 / 60 + 1};
 // After a stall, game time does not leap further than this.
 constexpr double kLongestStep = 1.0 / 3;
-// What the GL driver's first compile and draws take from the heap, and some more.
-constexpr std::size_t kFirstFrameHeap = 16 << 20;
 
 bool ScrollList(Vector2 point, float notches) {
     ScrollView* list = ScrollViewAt(Engine::Current().scene(), point);
@@ -38,7 +36,6 @@ WindowedApp::WindowedApp(const Options& options, const SceneSource& addScenes)
 
 void WindowedApp::Draw() {
     std::vector<const DrawList*> canvases = CollectDrawLists(app.engine.scene());
-    if (events) warming.reset();
     if (!events && !TakeWindow(canvases)) return;
     // A picture that has not changed is neither drawn nor shown again: at rest the app costs next to nothing.
     // The back buffer keeps nothing, so a window that lost its picture has it drawn anew.
@@ -47,7 +44,6 @@ void WindowedApp::Draw() {
 }
 
 bool WindowedApp::TakeWindow(std::vector<const DrawList*>& canvases) {
-    warming.emplace().While([&] { return !window->IsOpen(); }, kFirstFrameHeap);
     try {
         events.emplace(window->Get(), app.engine, ScrollList);
     } catch (...) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/heap_warming.h"
 #include "backends/window/opening_window.h"
 #include "backends/window/window_events.h"
 
@@ -37,7 +36,6 @@ private:
     std::shared_ptr<OpeningWindow> window;
     Application app;
     std::optional<WindowEvents> events;  // from the first frame drawn on
-    std::optional<HeapWarming> warming;  // until the second frame
     std::exception_ptr failure;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;

@@ -1,6 +1,5 @@
 #include "backends/window/opening_window.h"
 
-#include <chrono>
 #include <utility>
 
 namespace quor {
@@ -18,10 +17,6 @@ OpeningWindow::OpeningWindow(std::string title, int width, int height) {
 
 Window& OpeningWindow::Get() {
     return *opening.get();
-}
-
-bool OpeningWindow::IsOpen() const {
-    return opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace quor

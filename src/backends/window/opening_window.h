@@ -19,8 +19,6 @@ public:
     ScreenMetrics Planned() const { return planned; }
     // Waits until the window is open. Throws Error as Window's constructor does, on every call.
     Window& Get();
-    // Whether Get would return, or throw, at once.
-    bool IsOpen() const;
     void MakeCurrent() override { Get().MakeCurrent(); }
 
 private:
