@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "behaviour/forward.h"
+#include "behaviour/id.h"
 #include "model/behaviour_records.h"
 
 namespace quor::behaviour {
@@ -36,7 +37,7 @@ public:
     InValue& GetInputReference(std::string_view id);
     OutValue& GetOutputReference(std::string_view id);
 
-    const std::string& UniqueID() const { return uniqueID; }
+    const Id& UniqueID() const { return uniqueID; }
     // As in the "$type" of a graph.
     const std::string& ClassName() const;
 
@@ -53,7 +54,7 @@ protected:
     // `original` is of the same class.
     virtual void CopyFrom(const IBehaviour& original) = 0;
 
-    std::string uniqueID;
+    Id uniqueID;
 
 private:
     friend BehaviourRepository;

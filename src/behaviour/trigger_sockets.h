@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "behaviour/forward.h"
+#include "behaviour/id.h"
 #include "behaviour/run_limits.h"
 #include "platform/core/task.h"
 #include "util/json/forward.h"
@@ -28,8 +29,8 @@ protected:
 
 // A trigger edge, kept at its receiving end.
 struct TriggerReference {
-    std::string targetModuleID;
-    std::string targetTriggerOutputID;
+    Id targetModuleID;
+    SocketId targetTriggerOutputID;
 
     // Throws Error when the graph has no such module.
     IBehaviour& GetTargetBehaviour(const BehaviourRepository& repository) const;
@@ -48,7 +49,7 @@ public:
     Task<OutTrigger*> Perform() const { return parentModule->PerformAction(*this); }
     void Members(json::MemberTable& member);
 
-    std::string triggerInputID;
+    SocketId triggerInputID;
     std::vector<TriggerReference> references;
     RunLimits::Tally tally;
 
@@ -59,13 +60,13 @@ private:
 class OutTrigger {
 public:
     OutTrigger();
-    explicit OutTrigger(std::string id) : triggerOutputID(std::move(id)) {}
+    explicit OutTrigger(SocketId id) : triggerOutputID(std::move(id)) {}
 
     void RegisterCallback(InTrigger& trigger) { inTriggers.push_back(&trigger); }
     const std::vector<InTrigger*>& InTriggers() const { return inTriggers; }
     void Members(json::MemberTable& member);
 
-    std::string triggerOutputID;
+    SocketId triggerOutputID;
 
 private:
     std::vector<InTrigger*> inTriggers;
