@@ -14,6 +14,10 @@ class InTrigger;
 class InValue;
 class OutValue;
 
+// Makes a module of that class for the type registry; module_registry.h has it.
+template <class Module>
+std::unique_ptr<json::Polymorphic> MakeModule();
+
 // A module of a graph. Those within an asset pack are only patterns; what runs are copies, owned by a
 // BehaviourRepository. Main thread only.
 class IBehaviour : public ModuleRecord {
@@ -58,7 +62,14 @@ protected:
 
 private:
     friend BehaviourRepository;
+    template <class Module>
+    friend std::unique_ptr<json::Polymorphic> MakeModule();
 
+    // The steps after Initialize that the module takes part in. One whose class overrides neither Connect
+    // nor Start is passed over in those, which spares a large graph a visit to most of its modules. Those
+    // that the type registry makes know theirs; any other takes part in both.
+    enum Steps : unsigned char { kConnects = 1, kStarts = 2 };
+    unsigned char steps = kConnects | kStarts;
     std::weak_ptr<const void> graph;
 };
 
