@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,14 +63,19 @@ public:
     OutTrigger();
     explicit OutTrigger(SocketId id) : triggerOutputID(std::move(id)) {}
 
-    void RegisterCallback(InTrigger& trigger) { inTriggers.push_back(&trigger); }
-    const std::vector<InTrigger*>& InTriggers() const { return inTriggers; }
+    void RegisterCallback(InTrigger& trigger);
+    // Taken anew after anything has run that may register another.
+    std::span<InTrigger* const> InTriggers() const {
+        return more.empty() ? std::span(&first, first ? 1 : 0) : std::span(more);
+    }
     void Members(json::MemberTable& member);
 
     SocketId triggerOutputID;
 
 private:
-    std::vector<InTrigger*> inTriggers;
+    // Most have one, which lies here: no allocation of its own, and no further memory to visit in a chain.
+    InTrigger* first = nullptr;
+    std::vector<InTrigger*> more;  // all of them, once there are two
 };
 
 }  // namespace quor::behaviour
