@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "behaviour/forward.h"
+#include "behaviour/graph_memory.h"
 #include "behaviour/id.h"
 #include "model/behaviour_records.h"
 
@@ -25,6 +26,10 @@ public:
     IBehaviour() = default;
     IBehaviour(const IBehaviour&) = delete;
     IBehaviour& operator=(const IBehaviour&) = delete;
+
+    // A copy lies in the memory of its graph; see GraphMemory.
+    static void* operator new(std::size_t bytes) { return GraphMemory::Allocate(bytes); }
+    static void operator delete(void* memory) noexcept { GraphMemory::Free(memory); }
 
     // Each step runs for all modules of a graph before the next: check the sockets and resolve the value
     // edges; register the trigger edges and hook the event sources; start. Errors reach the caller.

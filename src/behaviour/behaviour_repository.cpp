@@ -6,6 +6,9 @@
 namespace quor::behaviour {
 namespace {
 
+// About what a copied module takes with its sockets.
+constexpr std::size_t kBytesPerModule = 1024;
+
 template <class List, class Step>
 void Guarded(const List& modules, const Step& step) {
     for (const auto& module : modules) LogErrorsOf([&] { step(*module); });
@@ -37,6 +40,8 @@ std::shared_ptr<BehaviourRepository> BehaviourRepository::Copy(Handle<BehaviourC
     repository->graph = repository;
     repository->modules.reserve(graph.size());
     repository->modulesById.Reserve(graph.size());
+    repository->memory.Expect(graph.size() * kBytesPerModule);
+    const GraphMemory::Scope scope(repository->memory);
     for (const auto& module : graph)
         repository->Adopt(static_cast<const IBehaviour&>(Require(module)).Clone());
     return repository;

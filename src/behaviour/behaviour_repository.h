@@ -57,6 +57,7 @@ private:
 
     Handle<BehaviourContainer> container;
     Definitions definitions;
+    GraphMemory memory;  // where the copies lie; declared before them, it outlives them
     Modules modules;
     std::vector<IBehaviour*> connecting, starting;  // those of the modules that take part in those steps
     ModuleIndex modulesById{modules};

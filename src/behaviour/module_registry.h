@@ -13,6 +13,7 @@ namespace quor::behaviour {
 
 template <class Module>
 std::unique_ptr<json::Polymorphic> MakeModule() {
+    static_assert(alignof(Module) <= alignof(std::max_align_t), "GraphMemory keeps no larger alignment");
     // An override that is not public cannot be named here, and counts as one.
     constexpr bool inheritsConnect = requires {
         requires std::same_as<decltype(&Module::Connect), void (IBehaviour::*)(BehaviourRepository&)>;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "behaviour/forward.h"
+#include "behaviour/graph_memory.h"
 #include "behaviour/id.h"
 #include "behaviour/run_limits.h"
 #include "platform/core/task.h"
@@ -51,7 +52,7 @@ public:
     void Members(json::MemberTable& member);
 
     SocketId triggerInputID;
-    std::vector<TriggerReference> references;
+    GraphVector<TriggerReference> references;
     RunLimits::Tally tally;
 
 private:
