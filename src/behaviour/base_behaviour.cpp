@@ -46,7 +46,7 @@ InputDeclaration::InputDeclaration(BaseBehaviour* owner, const ConnectionDefinit
     while (*last) last = &(*last)->next;
     *last = this;
     module.input->reserve(2);
-    module.input->emplace_back(std::string(definition.id), definition.type, Value::ZeroOf(definition.type),
+    module.input->emplace_back(SocketId(definition.id), definition.type, Value::ZeroOf(definition.type),
                                definition.byReference);
 }
 
@@ -62,7 +62,7 @@ OutputDeclaration::OutputDeclaration(BaseBehaviour* module, const ConnectionDefi
     OutputDeclaration** last = &module->firstOutput;
     while (*last) last = &(*last)->next;
     *last = this;
-    module->output->emplace_back(std::string(definition.id), definition.type, definition.byReference);
+    module->output->emplace_back(SocketId(definition.id), definition.type, definition.byReference);
 }
 
 BaseBehaviour::ParamTypeMismatchException::ParamTypeMismatchException(const IBehaviour& module,

@@ -28,8 +28,8 @@ public:
     void Members(json::MemberTable& member) override;
 
     // Absent when the graph gave null. They do not change once the graph is read.
-    std::optional<std::vector<OutValue>> output{std::in_place};
-    std::optional<std::vector<InValue>> input{std::in_place};
+    std::optional<GraphVector<OutValue>> output{std::in_place};
+    std::optional<GraphVector<InValue>> input{std::in_place};
 
 protected:
     BaseBehaviour();

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "behaviour/forward.h"
+#include "behaviour/graph_memory.h"
+#include "behaviour/id.h"
 #include "model/behaviour_records.h"
 
 namespace quor::behaviour {
@@ -13,6 +15,10 @@ class InTrigger;
 class InValue;
 class OutValue;
 
+// Makes a module of that class for the type registry; module_registry.h has it.
+template <class Module>
+std::unique_ptr<json::Polymorphic> MakeModule();
+
 // A module of a graph. Those within an asset pack are only patterns; what runs are copies, owned by a
 // BehaviourRepository. Main thread only.
 class IBehaviour : public ModuleRecord {
@@ -20,6 +26,10 @@ public:
     IBehaviour() = default;
     IBehaviour(const IBehaviour&) = delete;
     IBehaviour& operator=(const IBehaviour&) = delete;
+
+    // A copy lies in the memory of its graph; see GraphMemory.
+    static void* operator new(std::size_t bytes) { return GraphMemory::Allocate(bytes); }
+    static void operator delete(void* memory) noexcept { GraphMemory::Free(memory); }
 
     // Each step runs for all modules of a graph before the next: check the sockets and resolve the value
     // edges; register the trigger edges and hook the event sources; start. Errors reach the caller.
@@ -36,7 +46,7 @@ public:
     InValue& GetInputReference(std::string_view id);
     OutValue& GetOutputReference(std::string_view id);
 
-    const std::string& UniqueID() const { return uniqueID; }
+    const Id& UniqueID() const { return uniqueID; }
     // As in the "$type" of a graph.
     const std::string& ClassName() const;
 
@@ -53,11 +63,18 @@ protected:
     // `original` is of the same class.
     virtual void CopyFrom(const IBehaviour& original) = 0;
 
-    std::string uniqueID;
+    Id uniqueID;
 
 private:
     friend BehaviourRepository;
+    template <class Module>
+    friend std::unique_ptr<json::Polymorphic> MakeModule();
 
+    // The steps after Initialize that the module takes part in. One whose class overrides neither Connect
+    // nor Start is passed over in those, which spares a large graph a visit to most of its modules. Those
+    // that the type registry makes know theirs; any other takes part in both.
+    enum Steps : unsigned char { kConnects = 1, kStarts = 2 };
+    unsigned char steps = kConnects | kStarts;
     std::weak_ptr<const void> graph;
 };
 

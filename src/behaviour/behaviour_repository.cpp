@@ -6,8 +6,11 @@
 namespace quor::behaviour {
 namespace {
 
-template <class Step>
-void Guarded(const Modules& modules, const Step& step) {
+// About what a copied module takes with its sockets.
+constexpr std::size_t kBytesPerModule = 1024;
+
+template <class List, class Step>
+void Guarded(const List& modules, const Step& step) {
     for (const auto& module : modules) LogErrorsOf([&] { step(*module); });
 }
 
@@ -36,7 +39,9 @@ std::shared_ptr<BehaviourRepository> BehaviourRepository::Copy(Handle<BehaviourC
     std::shared_ptr<BehaviourRepository> repository(new BehaviourRepository(std::move(container), nullptr));
     repository->graph = repository;
     repository->modules.reserve(graph.size());
-    repository->modulesById.reserve(graph.size());
+    repository->modulesById.Reserve(graph.size());
+    repository->memory.Expect(graph.size() * kBytesPerModule);
+    const GraphMemory::Scope scope(repository->memory);
     for (const auto& module : graph)
         repository->Adopt(static_cast<const IBehaviour&>(Require(module)).Clone());
     return repository;
@@ -53,19 +58,20 @@ BehaviourRepository::BehaviourRepository(const BehaviourRepository& outer, Modul
 void BehaviourRepository::Adopt(Modules adopted, std::weak_ptr<const void> owner) {
     graph = std::move(owner);
     modules.reserve(adopted.size());
-    modulesById.reserve(adopted.size());
+    modulesById.Reserve(modules.size() + adopted.size());
     for (auto& module : adopted) Adopt(std::move(module));
 }
 
 void BehaviourRepository::Adopt(std::unique_ptr<IBehaviour> module) {
     module->graph = graph;
-    modulesById.try_emplace(module->UniqueID(), module.get());
+    if (module->steps & IBehaviour::kConnects) connecting.push_back(module.get());
+    if (module->steps & IBehaviour::kStarts) starting.push_back(module.get());
     modules.push_back(std::move(module));
+    modulesById.AddLast();
 }
 
 IBehaviour* BehaviourRepository::GetBehaviourByID(std::string_view id) const {
-    const auto found = modulesById.find(id);
-    return found == modulesById.end() ? nullptr : found->second;
+    return modulesById.Find(id);
 }
 
 const BehaviourDefinition* BehaviourRepository::GetDefinitionByID(std::string_view id) const {
@@ -74,8 +80,8 @@ const BehaviourDefinition* BehaviourRepository::GetDefinitionByID(std::string_vi
 
 void BehaviourRepository::BringToLife() {
     Guarded(modules, [this](IBehaviour& module) { module.Initialize(*this); });
-    Guarded(modules, [this](IBehaviour& module) { module.Connect(*this); });
-    Guarded(modules, [](IBehaviour& module) { module.Start(); });
+    Guarded(connecting, [this](IBehaviour& module) { module.Connect(*this); });
+    Guarded(starting, [](IBehaviour& module) { module.Start(); });
 }
 
 void BehaviourRepository::CleanUp() {

@@ -2,12 +2,11 @@
 
 #include <cstddef>
 #include <memory>
-#include <memory_resource>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "behaviour/behaviour.h"
+#include "behaviour/module_index.h"
 #include "platform/engine/object.h"
 
 namespace quor::behaviour {
@@ -58,9 +57,10 @@ private:
 
     Handle<BehaviourContainer> container;
     Definitions definitions;
+    GraphMemory memory;  // where the copies lie; declared before them, it outlives them
     Modules modules;
-    std::pmr::monotonic_buffer_resource indexMemory;  // keeps the index of a large graph in the cache
-    std::pmr::unordered_map<std::string_view, IBehaviour*> modulesById{&indexMemory};
+    std::vector<IBehaviour*> connecting, starting;  // those of the modules that take part in those steps
+    ModuleIndex modulesById{modules};
     std::weak_ptr<const void> graph;
     bool isSubGraph = false;
 };

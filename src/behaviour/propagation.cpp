@@ -94,23 +94,21 @@ Task<> Walk(InTrigger* target, std::shared_ptr<Firing> firing, std::size_t branc
         if (!next || next->InTriggers().empty()) break;
 
         LeaveSettled(firing);
-        const std::vector<InTrigger*>& targets = next->InTriggers();
-        if (targets.size() > 1) {
+        if (next->InTriggers().size() > 1) {
             firing = std::make_shared<Firing>(*next, std::move(firing));
             const RunLimits::Nested nested;
-            for (branch = 0; branch + 1 < targets.size(); ++branch)
-                Walk(targets[branch], firing, branch, graph).Detach();
+            for (branch = 0; branch + 1 < next->InTriggers().size(); ++branch)
+                Walk(next->InTriggers()[branch], firing, branch, graph).Detach();
         }
-        target = targets.back();
+        target = next->InTriggers().back();
     }
     EndBranch(std::move(firing));
 }
 
 void StartBranches(const OutTrigger& trigger, const std::shared_ptr<Firing>& firing,
                    const GraphOwner& graph) {
-    const std::vector<InTrigger*>& targets = trigger.InTriggers();
-    for (std::size_t branch = 0; branch < targets.size(); ++branch)
-        Walk(targets[branch], firing, branch, graph).Detach();
+    for (std::size_t branch = 0; branch < trigger.InTriggers().size(); ++branch)
+        Walk(trigger.InTriggers()[branch], firing, branch, graph).Detach();
 }
 
 }  // namespace

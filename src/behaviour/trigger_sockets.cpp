@@ -49,6 +49,15 @@ void InTrigger::Members(json::MemberTable& member) {
 
 OutTrigger::OutTrigger() : triggerOutputID(NewGuid()) {}
 
+void OutTrigger::RegisterCallback(InTrigger& trigger) {
+    if (!first) {
+        first = &trigger;
+        return;
+    }
+    if (more.empty()) more.push_back(first);
+    more.push_back(&trigger);
+}
+
 void OutTrigger::Members(json::MemberTable& member) {
     member("triggerOutputID", triggerOutputID);
 }

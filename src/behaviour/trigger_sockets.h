@@ -1,10 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "behaviour/forward.h"
+#include "behaviour/graph_memory.h"
+#include "behaviour/id.h"
 #include "behaviour/run_limits.h"
 #include "platform/core/task.h"
 #include "util/json/forward.h"
@@ -28,8 +31,8 @@ protected:
 
 // A trigger edge, kept at its receiving end.
 struct TriggerReference {
-    std::string targetModuleID;
-    std::string targetTriggerOutputID;
+    Id targetModuleID;
+    SocketId targetTriggerOutputID;
 
     // Throws Error when the graph has no such module.
     IBehaviour& GetTargetBehaviour(const BehaviourRepository& repository) const;
@@ -48,8 +51,8 @@ public:
     Task<OutTrigger*> Perform() const { return parentModule->PerformAction(*this); }
     void Members(json::MemberTable& member);
 
-    std::string triggerInputID;
-    std::vector<TriggerReference> references;
+    SocketId triggerInputID;
+    GraphVector<TriggerReference> references;
     RunLimits::Tally tally;
 
 private:
@@ -59,16 +62,21 @@ private:
 class OutTrigger {
 public:
     OutTrigger();
-    explicit OutTrigger(std::string id) : triggerOutputID(std::move(id)) {}
+    explicit OutTrigger(SocketId id) : triggerOutputID(std::move(id)) {}
 
-    void RegisterCallback(InTrigger& trigger) { inTriggers.push_back(&trigger); }
-    const std::vector<InTrigger*>& InTriggers() const { return inTriggers; }
+    void RegisterCallback(InTrigger& trigger);
+    // Taken anew after anything has run that may register another.
+    std::span<InTrigger* const> InTriggers() const {
+        return more.empty() ? std::span(&first, first ? 1 : 0) : std::span(more);
+    }
     void Members(json::MemberTable& member);
 
-    std::string triggerOutputID;
+    SocketId triggerOutputID;
 
 private:
-    std::vector<InTrigger*> inTriggers;
+    // Most have one, which lies here: no allocation of its own, and no further memory to visit in a chain.
+    InTrigger* first = nullptr;
+    std::vector<InTrigger*> more;  // all of them, once there are two
 };
 
 }  // namespace quor::behaviour

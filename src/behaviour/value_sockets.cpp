@@ -52,14 +52,14 @@ void OutValue::Members(json::MemberTable& member) {
 
 InValue::InValue() : defaultValue(""), inputID(NewGuid()) {}
 
-InValue::InValue(std::string id, Type type, Value value, bool byReference)
+InValue::InValue(SocketId id, Type type, Value value, bool byReference)
     : valueType(type), defaultValue(std::move(value)), byReference(byReference), inputID(std::move(id)) {
     if (defaultValue && defaultValue.GetType() != type)
         ThrowWrongValue("InValue", type, defaultValue.GetType());
 }
 
 void InValue::InitializeConnection(BehaviourRepository& repository) {
-    if (targetBehaviourID.empty()) {
+    if (targetBehaviourID.IsEmpty()) {
         if (valueType == TypeOf<GameObjectReference>() && defaultValue)
             defaultValue.As<GameObjectReference>()->PreloadGameObject(*repository.Container()->RootObject);
         return;

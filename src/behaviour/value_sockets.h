@@ -6,6 +6,7 @@
 
 #include "behaviour/bound_call.h"
 #include "behaviour/forward.h"
+#include "behaviour/id.h"
 #include "behaviour/value.h"
 #include "platform/core/task.h"
 
@@ -89,7 +90,7 @@ private:
 class OutValue {
 public:
     OutValue();
-    OutValue(std::string id, Type type, bool byReference = false)
+    OutValue(SocketId id, Type type, bool byReference = false)
         : valueType(type), byReference(byReference), outputID(std::move(id)) {}
 
     void LinkGetter(Getter function) {
@@ -131,7 +132,7 @@ private:
     Setter setter;
 
 public:
-    std::string outputID;
+    SocketId outputID;
 };
 
 // An input socket, which holds the value edge. One that is by reference, "InReference" in JSON, can
@@ -140,7 +141,7 @@ class InValue {
 public:
     InValue();
     // Throws Error for a default of another type.
-    InValue(std::string id, Type type, Value defaultValue, bool byReference = false);
+    InValue(SocketId id, Type type, Value defaultValue, bool byReference = false);
 
     // Finds the output that the edge names. Throws Error when there is none that fits.
     void InitializeConnection(BehaviourRepository& repository);
@@ -168,9 +169,9 @@ public:
     Type valueType = nullptr;
     Value defaultValue;
     bool byReference = false;
-    std::string inputID;
-    std::string targetBehaviourID;
-    std::string targetOutputID;
+    SocketId inputID;
+    Id targetBehaviourID;
+    SocketId targetOutputID;
 };
 
 }  // namespace quor::behaviour

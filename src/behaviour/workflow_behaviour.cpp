@@ -18,7 +18,7 @@ Socket& RequireTrigger(const IBehaviour& module, std::string_view id, Socket* fo
 }  // namespace
 
 WorkflowBehaviour::WorkflowBehaviour(std::initializer_list<std::string_view> outTriggerIDs) {
-    for (const std::string_view id : outTriggerIDs) triggerOutputs.emplace_back(std::string(id));
+    for (const std::string_view id : outTriggerIDs) triggerOutputs.emplace_back(SocketId(id));
 }
 
 void WorkflowBehaviour::RegisterCallback(InTrigger& trigger, std::string_view outTriggerID) {
@@ -78,7 +78,7 @@ void Trigger::CustomInitialization(BehaviourRepository&) {
         throw Error(fmt::format("WorkflowModule {} has {} output triggers but expected 1.", ClassName(),
                                 triggerOutputs.size()));
     }
-    if (const std::string& id = triggerOutputs.front().triggerOutputID; id != outTriggerID) {
+    if (const SocketId& id = triggerOutputs.front().triggerOutputID; id != outTriggerID) {
         throw Error(
             fmt::format("WorkflowModule {} has output trigger with id {} was not expected to have that one.",
                         ClassName(), id));

@@ -22,8 +22,8 @@ public:
 
     void Members(json::MemberTable& member) override;
 
-    std::vector<OutTrigger> triggerOutputs;
-    std::vector<InTrigger> triggerInputs;
+    GraphVector<OutTrigger> triggerOutputs;
+    GraphVector<InTrigger> triggerInputs;
 
 protected:
     explicit WorkflowBehaviour(std::initializer_list<std::string_view> outTriggerIDs);

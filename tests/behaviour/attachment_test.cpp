@@ -79,6 +79,20 @@ TEST_F(AttachmentTest, MergesSocketsByPositionAndMatchesThemById) {
     EXPECT_THROW((void)Module("swapped").GetInputValue("valueA").GetValue<Vector3>(), InvalidCastError);
 }
 
+TEST_F(AttachmentTest, AnEdgeFindsTheFirstModuleOfItsIdHoweverLong) {
+    const std::string longer(70, 'l');
+    Graph graph;
+    graph.Variable("Number", "twin", "1");
+    graph.Variable("Number", "twin", "2");
+    graph.Variable("Number", longer, "3");
+    graph.Add("Functions.NumberOperation", "sum")
+        .Option("operation", "PLUS")
+        .Wire("valueA", "twin")
+        .Wire("valueB", longer);
+    Attach(graph);
+    EXPECT_EQ(Pull("sum").As<float>(), 4.f);
+}
+
 TEST_F(AttachmentTest, AnActionWithoutItsOutputTriggerSaysSoEachTime) {
     Graph graph;
     graph.Add("Test.Trigger", "go");

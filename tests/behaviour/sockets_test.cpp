@@ -15,8 +15,9 @@ std::string SocketsOf(const std::string& name) {
     if (!type) return "not registered";
     const auto made = Require(type->make)();
     const auto& module = dynamic_cast<const BaseBehaviour&>(*made);
-    const auto text = [](const std::string& id, Type type, bool byReference) {
-        return id + ":" + type->name.substr(type->name.rfind('.') + 1) + (byReference ? "&" : "");
+    const auto text = [](std::string_view id, Type type, bool byReference) {
+        return std::string(id) + ":" + type->name.substr(type->name.rfind('.') + 1) +
+               (byReference ? "&" : "");
     };
     std::string all;
     for (const InValue& socket : *module.input)

@@ -139,7 +139,7 @@ class CompareGameObject final : public BaseBehaviour {
     // The runtime resolves a default only where the socket is declared for references.
     void CustomInitialization(BehaviourRepository&) override {
         for (const InValue* socket : {&a.Socket(), &b.Socket()}) {
-            if (socket->targetBehaviourID.empty() && socket->defaultValue.Is<GameObjectReference>())
+            if (socket->targetBehaviourID.IsEmpty() && socket->defaultValue.Is<GameObjectReference>())
                 socket->defaultValue.As<GameObjectReference>()->PreloadGameObject(*Container().RootObject);
         }
     }

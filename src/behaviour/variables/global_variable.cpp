@@ -40,7 +40,7 @@ const BehaviourVariableData* GlobalVariable::FindDeclaration() const {
 // socket that a declaration brings is dropped.
 void GlobalVariable::Initialize(BehaviourRepository& repository) {
     if (const BehaviourVariableData* data = FindDeclaration()) {
-        auto given = std::exchange(output, std::vector<OutValue>());
+        auto given = std::exchange(output, decltype(output)(std::in_place));
         out.emplace(this, ConnectionDefinition{kOutputID, GetVariableType(*data), true});
         output = std::move(given);
     }

@@ -8,7 +8,7 @@ namespace quor::behaviour {
 
 Variable::Variable(Type type, std::string_view outputID, Resolver resolve)
     : out(this, {outputID, type, true}), resolve(resolve), value(Value::ZeroOf(type)) {
-    uniqueID.clear();
+    uniqueID.Clear();
     input.reset();
     output.reset();
 }

@@ -90,7 +90,7 @@ std::shared_ptr<Variable> CreateVariable(const BehaviourVariableData& data, Beha
 
     auto variable = std::static_pointer_cast<Variable>(std::shared_ptr(ClassOf(*kind)->make()));
     variable->uniqueID = NewGuid();
-    variable->output.emplace().emplace_back(std::string(kind->outputID), kind->type(), true);
+    variable->output.emplace().emplace_back(SocketId(kind->outputID), kind->type(), true);
     variable->SetValue(std::move(initial));
     variable->Initialize(repository);
     return variable;

@@ -76,10 +76,10 @@ public:
     }
 
     // A fixed array: rebuilt from the text alone.
-    template <class T>
-    void Array(std::string_view key, std::vector<T>& field) {
+    template <class T, class Allocator>
+    void Array(std::string_view key, std::vector<T, Allocator>& field) {
         if (writer) return (*this)(key, field);
-        std::vector<T> fresh;
+        std::vector<T, Allocator> fresh;
         if (const Node* node = Find(key); node && Read(*reader, *node, fresh)) field = std::move(fresh);
     }
 
@@ -254,9 +254,9 @@ struct Converter<std::optional<T>> {
     }
 };
 
-template <class T>
-struct Converter<std::vector<T>> {
-    static bool Read(Reader& reader, const Node& node, Type, std::vector<T>& list) {
+template <class T, class Allocator>
+struct Converter<std::vector<T, Allocator>> {
+    static bool Read(Reader& reader, const Node& node, Type, std::vector<T, Allocator>& list) {
         if (node.kind != Node::Kind::Array) return false;
         const Reader::Level level(reader);
         std::size_t count = 0;
@@ -279,7 +279,7 @@ struct Converter<std::vector<T>> {
         }
         return true;
     }
-    static void Write(Writer& writer, const std::vector<T>& list) {
+    static void Write(Writer& writer, const std::vector<T, Allocator>& list) {
         writer.BeginArray();
         for (const T& element : list) json::Write(writer, element);
         writer.EndArray();

@@ -36,17 +36,18 @@ class TestMessage final : public MessageTrigger {
 
 class TestProbe final : public Action {
     Task<> Perform() override {
-        current->performed.push_back(uniqueID);
-        if (const auto hook = current->hooks.find(uniqueID); hook != current->hooks.end()) hook->second();
+        current->performed.push_back(uniqueID.String());
+        if (const auto hook = current->hooks.find(uniqueID.String()); hook != current->hooks.end())
+            hook->second();
         return {};
     }
 };
 
 class TestSource final : public BaseBehaviour {
     Task<Value> Supply() {
-        current->pulled.push_back(uniqueID);
+        current->pulled.push_back(uniqueID.String());
         for (float left = co_await frames; left > 0; --left) co_await NextFrame();
-        co_return current->sources[uniqueID];
+        co_return current->sources[uniqueID.String()];
     }
 
     In<float> frames{this, "frames"};
@@ -139,7 +140,7 @@ Value GraphTest::Evaluate(const std::string& type, const std::vector<Value>& inp
     for (const auto& [key, text] : options) module.Option(key, text);
     // Through sources, since JSON keeps only seven digits of a number.
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string id = dynamic_cast<BaseBehaviour&>(*pattern).input->at(i).inputID;
+        const std::string id = dynamic_cast<BaseBehaviour&>(*pattern).input->at(i).inputID.String();
         sources[id] = inputs[i];
         graph.Add("Test.Source", id);
         module.Wire(id, id);

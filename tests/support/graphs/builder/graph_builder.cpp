@@ -19,7 +19,7 @@ struct DefaultSockets {
         const Type type = json::FindType("Quor.Behaviour." + name);
         const auto made = type ? type->make() : nullptr;
         if (const auto* module = dynamic_cast<const BaseBehaviour*>(made.get()); module && module->input) {
-            inputs = *module->input;
+            inputs.assign(module->input->begin(), module->input->end());
             if (!module->output->empty()) firstOutput = module->output->front().outputID;
         }
     }
