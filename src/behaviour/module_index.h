@@ -31,7 +31,13 @@ public:
 
 private:
     static std::size_t Hash(std::string_view id);
-    void Rebuild(std::size_t count);
+    bool HasRoomFor(std::size_t count) const;
+    // For `count` modules, with the first `indexed` of the graph's in it again.
+    void Rebuild(std::size_t count, std::size_t indexed);
+    // The first module of an id keeps its slot.
+    void Index(std::size_t position);
+    // The bits of the hash that a slot keeps above the position.
+    std::uint32_t Tag(std::size_t hash) const { return std::uint32_t(hash >> 32) & ~positionMask; }
     // The slot of the module with that id, else the free slot where it would go.
     std::uint32_t& SlotOf(std::string_view id, std::size_t hash) const;
 
@@ -39,7 +45,6 @@ private:
     // Each slot holds the position plus one in its low bits and some bits of the hash above; 0 is free.
     mutable std::vector<std::uint32_t> slots;
     std::uint32_t positionMask = 0;
-    std::size_t indexed = 0;
 };
 
 }  // namespace quor::behaviour
