@@ -84,7 +84,7 @@ void AssetCache::Upload(const Texture& texture, Alpha alpha, Picture& picture) {
     if (source->Empty()) replace(Bitmap(1, 1));
     if (std::max(source->width, source->height) > longest) replace(Thinned(*source, longest));
     if (texture.premultiplied != (alpha == Alpha::Multiplied) && !IsOpaque(*source)) {
-        replace(*source);
+        if (source != &prepared) replace(*source);
         texture.premultiplied ? DivideByAlpha(prepared) : MultiplyByAlpha(prepared);
     }
 

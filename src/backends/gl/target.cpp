@@ -71,7 +71,7 @@ void Target::CopyTo(GLuint destination, PixelBox area) const {
                       area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Target::Target(Kind kind) : kind(kind), drawable(kind == Kind::Flat || epoxy_gl_version() >= 31) {
+Target::Target(Kind kind) : kind(kind), drawable(kind == Kind::SmoothWithDepth && epoxy_gl_version() >= 31) {
     if (kind == Kind::Flat) picture.emplace();
 }
 

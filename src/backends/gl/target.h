@@ -49,11 +49,11 @@ private:
     void CopyTo(GLuint destination, PixelBox area) const;
 
     Kind kind;
-    bool drawable;
+    bool drawable;  // a smooth target whose samples DrawTo reads itself; any other is blitted
     glm::ivec2 size;
     FramebufferName framebuffer;
     RenderbufferName color;
-    std::optional<TextureName> picture;  // the colour of a drawable target
+    std::optional<TextureName> picture;  // the colour of a flat or a drawable target
     VertexArrayName noVertices;
     RenderbufferName depth;
 };
