@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,10 @@ void graph_chain(benchmark::State& state) {
 }
 BENCHMARK(graph_chain);
 
-// Copying, wiring and starting 3,000 modules, and ten times as many. The best round of each counts.
+// Copying, wiring and starting 3,000 modules, and ten times as many, in forty rounds of one each. The times
+// are the best rounds'. The ratio is the median of the rounds' own: on a busy machine, the best of 2 ms
+// windows is far more often a quiet one than the best of 20 ms windows, which the ratio of the two best
+// would count against the large graph.
 void graph_attach(benchmark::State& state) {
     Stage stage;
     const AssetPack small = CountingPack(1'499), large = CountingPack(14'999);
@@ -67,14 +71,20 @@ void graph_attach(benchmark::State& state) {
         return SecondsOf([&] { graph = stage.Attach(pack); });
     };
     double bestSmall = 1e9, bestLarge = 1e9;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        bestSmall = std::min(bestSmall, secondsToAttach(small));
-        bestLarge = std::min(bestLarge, secondsToAttach(large));
+        const double smallRound = secondsToAttach(small), largeRound = secondsToAttach(large);
+        bestSmall = std::min(bestSmall, smallRound);
+        bestLarge = std::min(bestLarge, largeRound);
+        ratios.push_back(largeRound / smallRound);
     }
+    const auto median = ratios.begin() + ratios.size() / 2;
+    std::nth_element(ratios.begin(), median, ratios.end());
     state.counters["ms_for_3000"] = bestSmall * 1000;
-    state.counters["tenfold_ratio"] = bestLarge / bestSmall;
+    state.counters["ms_for_30000"] = bestLarge * 1000;
+    state.counters["tenfold_ratio"] = *median;
 }
-BENCHMARK(graph_attach)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(graph_attach)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quor::bench
