@@ -98,21 +98,26 @@ try_drive() {
 drive_stop() {
     [[ -n $drive_pid ]] || return 0
     drive_close
-    local status=0
-    wait "$drive_pid" || status=$?
+    local pid=$drive_pid
     drive_pid=
-    ended_well $status "$drive_log" || fail "quor-drive ended with status $status; the log is $drive_log"
+    wait_well "$pid" "$drive_log" quor-drive
 }
 
-# ended_well STATUS LOG: whether a program that ended with STATUS, writing LOG, ended well. The leak checker of
-# a sanitized build can fail by itself on a busy machine, its tracer catching a signal as it stops the threads;
-# that says nothing of the program, and is let pass with a note. A leak that it found still fails.
-ended_well() {
-    (($1 == 0)) && return 0
-    grep -q 'LeakSanitizer has encountered a fatal error' "$2" || return 1
-    ! grep -q 'LeakSanitizer: detected memory leaks' "$2" || return 1
-    echo "$(basename "$0"): the leak checker failed by itself as a run ended, which was thus not checked" \
-        "for leaks; its log is $2" >&2
+# wait_well PID LOG WHAT: waits for the program PID, which writes LOG, and fails unless it ended well. The
+# leak checker of a sanitized build can fail by itself on a busy machine, its tracer catching a signal as it
+# stops the threads; that says nothing of the program, and is let pass with a note. A leak that it found
+# still fails.
+wait_well() {
+    local status=0
+    wait "$1" || status=$?
+    ((status == 0)) && return 0
+    if grep -q 'LeakSanitizer has encountered a fatal error' "$2" &&
+        ! grep -q 'LeakSanitizer: detected memory leaks' "$2"; then
+        echo "$(basename "$0"): the leak checker failed by itself as $3 ended, which was thus not checked" \
+            "for leaks; its log is $2" >&2
+        return 0
+    fi
+    fail "$3 ended with status $status; its log is $2"
 }
 
 drive_kill() {
