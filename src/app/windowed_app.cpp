@@ -30,7 +30,6 @@ WindowedApp::WindowedApp(const Options& options, const SceneSource& addScenes)
       window(std::make_shared<OpeningWindow>("Quor", options.width, options.height)),
       app(options, Operator::User, window, addScenes) {
     app.engine.device.screen = window->Planned();
-    app.backends.graphics->drawsIntoWindow = true;
     app.engine.draw.Add([this] { Draw(); });
 }
 

@@ -11,8 +11,8 @@
 namespace quor::behaviour {
 
 // The modules of a graph by id, for the edges to find their ends: a flat table of positions in the
-// graph, four bytes a module, so that a lookup in a large graph seldom reads memory that is not cached.
-// It holds no module; main thread only.
+// graph, four bytes a slot and at least two slots a module, so that a lookup in a large graph seldom reads
+// memory that is not cached. It holds no module; main thread only.
 class ModuleIndex {
 public:
     using Modules = std::vector<std::unique_ptr<IBehaviour>>;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <future>
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "drive/log_watch.h"
@@ -144,6 +145,24 @@ TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
         return engine.device.screen.Size() == Vector2(600, 300) && display.Shows({0, 0, 600, 300});
     });
     Act("key --window 0 Escape", [&] { return !running; });
+}
+
+// The window asks for no more than OpenGL ES 3.0, where a multisampled picture cannot be sampled and a blit
+// that resolves one must keep its format, which the window's back buffer may lack.
+struct OldestDriver {
+    OldestDriver() { setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1); }
+    ~OldestDriver() { unsetenv("MESA_GLES_VERSION_OVERRIDE"); }
+};
+
+class WindowedAppOnOldestDriverTest : OldestDriver, public WindowedAppTest {};
+
+TEST_F(WindowedAppOnOldestDriverTest, DrawsTheWorldIntoTheWindow) {
+    Act("windowmove 0 0", [&] { return display.ColorAt(70, 50) == "FFFFFF"; });
+    ASSERT_EQ(epoxy_gl_version(), 30);
+    // The cube, lit light grey, in front of a black sky.
+    EXPECT_EQ(display.ColorAt(200, 500).substr(0, 1), "D");
+    EXPECT_EQ(display.ColorAt(20, 590), "000000");
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -12,6 +12,14 @@ void main() {
 }
 )";
 
+constexpr const char* kFlatFragmentShader = R"(
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 // The four samples of Target's smooth pictures.
 constexpr const char* kMultisampledFragmentShader = R"(
 precision highp sampler2DMS;
@@ -33,6 +41,10 @@ Program& Built(std::optional<Program>& program, const std::string& head, const c
 }
 
 }  // namespace
+
+Program& CopyPrograms::Flat() {
+    return Built(flat, "#version 300 es\nprecision highp float;\n", kFlatFragmentShader);
+}
 
 Program& CopyPrograms::Multisampled() {
     return Built(multisampled, "#version 310 es\nprecision highp float;\n", kMultisampledFragmentShader);

@@ -10,10 +10,13 @@ namespace quor::gl {
 // and put in use when it is asked for.
 class CopyPrograms {
 public:
+    // Takes each pixel as it is.
+    Program& Flat();
     // Averages the samples of each pixel, as a blit that resolves them does.
     Program& Multisampled();
 
 private:
+    std::optional<Program> flat;
     std::optional<Program> multisampled;
 };
 

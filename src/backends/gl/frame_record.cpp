@@ -36,10 +36,14 @@ bool FrameRecord::Write(const Camera* camera, DrawLists canvases, glm::ivec2 siz
             Put(camera->Projection());
             Put(camera->backgroundColor);
             PutTexture(camera->background.get());
+            seen.clear();
             for (const Renderer* renderer : camera->scene().Shared<EnabledSet<Renderer>>().All()) {
-                if (CameraSees(*camera, &renderer->gameObject())) PutRenderer(*renderer);
+                if (CameraSees(*camera, &renderer->gameObject())) seen.push_back(renderer);
             }
+            Put(seen.size());
+            for (const Renderer* renderer : seen) PutRenderer(*renderer);
         }
+        Put(canvases.size());
         for (const DrawList* canvas : canvases) PutCanvas(*canvas, camera);
     } catch (...) {
         // Half a record must never pass for the whole of a later frame.

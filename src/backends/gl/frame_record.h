@@ -18,7 +18,8 @@ struct Surface;
 // whether it would look the same. It is built from what drawing reads, not from what changed: no writer has
 // to remember to mark itself, and whatever a record leaves out can only cost a frame drawn for nothing if
 // it is also left out of the picture. It holds no addresses, which may come again for something else:
-// meshes and textures are named by serial number and version. Main thread only.
+// meshes and textures are named by serial number and version. Every list is written with its length, so
+// that no two frames can be written alike. Main thread only.
 class FrameRecord {
 public:
     // Writes down the frame that `camera` (or none) and the overlays would draw at `size`, in place of the
@@ -48,8 +49,9 @@ private:
     void PutCanvas(const DrawList& canvas, const Camera* camera);
 
     std::vector<std::byte> bytes;
-    std::size_t written = 0;  // of this frame, in `bytes`
-    bool same = false;        // so far as the bytes before `written`
+    std::vector<const Renderer*> seen;  // of this frame; kept for its memory
+    std::size_t written = 0;            // of this frame, in `bytes`
+    bool same = false;                  // so far as the bytes before `written`
 };
 
 }  // namespace quor::gl

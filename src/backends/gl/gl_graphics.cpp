@@ -26,15 +26,16 @@ gl::Pipeline& GlGraphics::Current() {
     context->MakeCurrent();
     if (!pipeline) {
         gl::ResolveFunctions();
-        pipeline = std::make_unique<gl::Pipeline>();
+        // Straight into the window rather than into a picture that is copied there: that copy's program is
+        // the dearer part of a software driver's first frame.
+        pipeline = std::make_unique<gl::Pipeline>(context->HasWindow());
     }
     return *pipeline;
 }
 
 bool GlGraphics::DrawFrame(Scene& scene, DrawLists canvases) {
     return Current().DrawFrame(Camera::Main(scene), canvases,
-                               glm::max(glm::ivec2(screen.width, screen.height), 1), drawsEveryFrame,
-                               drawsIntoWindow);
+                               glm::max(glm::ivec2(screen.width, screen.height), 1), drawsEveryFrame);
 }
 
 Bitmap GlGraphics::ReadFrame() {

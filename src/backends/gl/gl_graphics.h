@@ -19,6 +19,8 @@ public:
     GlGraphics(std::shared_ptr<GlContext> context, const ScreenMetrics& screen);
     ~GlGraphics() override;
 
+    // Where the context has a window, frames go straight into its back buffer; there ReadFrame gives
+    // nothing, since a shown back buffer keeps nothing. Elsewhere they go into a picture of their own.
     bool DrawFrame(Scene& scene, DrawLists canvases) override;
     Bitmap ReadFrame() override;
     Bitmap Render(const Camera& camera, DrawLists canvases = {}) override;
@@ -27,10 +29,6 @@ public:
     // The window lost what it showed: the next frame is drawn even if it would look as the last.
     void ForgetFrame();
 
-    // Frames go straight into the back buffer of the context's window, where ReadFrame cannot see them,
-    // instead of into a picture that is copied there: that copy's program is the dearer part of a software
-    // driver's first frame.
-    bool drawsIntoWindow = false;
     // For measuring what drawing costs: every frame is drawn, also one that would look as the last.
     bool drawsEveryFrame = false;
 

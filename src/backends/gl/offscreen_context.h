@@ -13,6 +13,7 @@ public:
     ~OffscreenContext() override;
 
     void MakeCurrent() override;
+    bool HasWindow() const override { return false; }
 
 private:
     void* context = nullptr;

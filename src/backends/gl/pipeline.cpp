@@ -23,35 +23,42 @@ void Clear(Color color) {
 
 }  // namespace
 
-Pipeline::Pipeline() {
+Pipeline::Pipeline(bool intoWindow) : frame(intoWindow ? Target::Kind::Window : Target::Kind::Flat) {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
 }
 
-bool Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged,
-                         bool intoWindow) {
+bool Pipeline::DrawFrame(const Camera* camera, DrawLists canvases, glm::ivec2 size, bool evenIfUnchanged) {
     assets.Sweep();
     if (!shown.Write(camera, canvases, size) && !evenIfUnchanged) return false;
+    try {
+        Draw(camera, canvases, size);
+    } catch (...) {
+        // The record is of a frame that nobody sees.
+        shown.Forget();
+        throw;
+    }
+    return true;
+}
 
-    Target& target = intoWindow ? window : frame;
-    target.Resize(size);
+void Pipeline::Draw(const Camera* camera, DrawLists canvases, glm::ivec2 size) {
+    frame.Resize(size);
     // Under a screen of opaque colour the world cannot show, and on a software renderer it is dear: a
     // multisampled target, its shaders and the copy of it.
     const bool hidden = std::ranges::any_of(
-        canvases, [&](const DrawList* canvas) { return CoversOpaquely(*canvas, target.Whole()); });
+        canvases, [&](const DrawList* canvas) { return CoversOpaquely(*canvas, frame.Whole()); });
     if (camera && !hidden) {
-        DrawCamera(*camera, canvases, camera->backgroundColor.WithAlpha(1), target, smoothFrame);
+        DrawCamera(*camera, canvases, camera->backgroundColor.WithAlpha(1), frame, smoothFrame);
     } else {
-        target.Bind(target.Whole());
+        frame.Bind(frame.Whole());
         Clear(Color::Black());
     }
-    target.Bind(target.Whole());
+    frame.Bind(frame.Whole());
     for (const DrawList* canvas : canvases) {
-        if (canvas->overlay) canvasPainter.Draw(*canvas, PixelsToClip(target), target.Whole());
+        if (canvas->overlay) canvasPainter.Draw(*canvas, PixelsToClip(frame), frame.Whole());
     }
-    return true;
 }
 
 Bitmap Pipeline::Render(const Camera& camera, DrawLists canvases, glm::ivec2 size) {

@@ -41,7 +41,7 @@ void Target::Resize(glm::ivec2 wanted) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *picture, 0);
-    } else if (drawable) {
+    } else if (sampled) {
         // Its storage cannot change size, so each size takes a new texture.
         picture.emplace();
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *picture);
@@ -71,20 +71,29 @@ void Target::CopyTo(GLuint destination, PixelBox area) const {
                       area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Target::Target(Kind kind) : kind(kind), drawable(kind == Kind::SmoothWithDepth && epoxy_gl_version() >= 31) {
+Target::Target(Kind kind)
+    : kind(kind), sampled(kind == Kind::Flat || (kind == Kind::SmoothWithDepth && epoxy_gl_version() >= 31)) {
     if (kind == Kind::Flat) picture.emplace();
 }
 
-void Target::DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const {
-    if (!drawable) return CopyTo(destination, area);
-    copies.Multisampled();  // put in use
+void Target::DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) {
+    if (kind == Kind::Window) throw Error("The window's picture cannot be drawn elsewhere");
+    if (!sampled) {
+        // A blit that resolves samples must keep their format, which the window's may not have.
+        if (destination != 0) return CopyTo(destination, area);
+        if (!resolved) resolved = std::make_unique<Target>(Kind::Flat);
+        resolved->Resize(size);
+        CopyTo(resolved->Framebuffer(), area);
+        return resolved->DrawTo(destination, area, copies);
+    }
+    kind == Kind::Flat ? copies.Flat() : copies.Multisampled();  // put in use
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     glViewport(0, 0, size.x, size.y);
     area.Scissor();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *picture);
+    glBindTexture(kind == Kind::Flat ? GL_TEXTURE_2D : GL_TEXTURE_2D_MULTISAMPLE, *picture);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

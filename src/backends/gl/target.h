@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <glm/ext/vector_int2.hpp>
@@ -26,7 +27,8 @@ struct PixelBox {
 // A picture to draw into. It holds sRGB values multiplied by their alpha, and blends them as they are.
 class Target {
 public:
-    // A Window target is the back buffer of the context's window, which it only sizes; it cannot be read.
+    // A Window target is the back buffer of the context's window, which it only sizes; it is drawn into,
+    // never read nor drawn elsewhere.
     enum class Kind { Flat, SmoothWithDepth, Window };
 
     explicit Target(Kind kind);
@@ -37,11 +39,12 @@ public:
 
     // Draws go to `area` of this target from now on.
     void Bind(PixelBox area) const;
-    // Puts `area` of a smooth target into the same pixels of the framebuffer `destination`, where 0 names
-    // the window, by drawing with the program of `copies`: a software driver builds the shader of a blit
-    // anew in every process, while ours comes from its cache. Blits where the context cannot sample a
-    // multisampled picture.
-    void DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies) const;
+    // Puts `area` of a flat or smooth target into the same pixels of the framebuffer `destination`, where 0
+    // names the window, by drawing with a program of `copies`: a software driver builds the shader of a blit
+    // anew in every process, while ours comes from its cache. Where the context cannot sample a multisampled
+    // picture, a blit resolves it: straight into a flat target, whose format is the same, and by way of a
+    // flat picture of its own into the window, whose format may differ.
+    void DrawTo(GLuint destination, PixelBox area, CopyPrograms& copies);
     GLuint Framebuffer() const { return kind == Kind::Window ? 0 : GLuint(framebuffer); }
     Bitmap Read() const;
 
@@ -49,13 +52,14 @@ private:
     void CopyTo(GLuint destination, PixelBox area) const;
 
     Kind kind;
-    bool drawable;  // a smooth target whose samples DrawTo reads itself; any other is blitted
+    bool sampled;  // whether DrawTo reads the picture itself; else it is a smooth one, which is blitted
     glm::ivec2 size;
     FramebufferName framebuffer;
     RenderbufferName color;
     std::optional<TextureName> picture;  // the colour of a flat or a drawable target
     VertexArrayName noVertices;
     RenderbufferName depth;
+    std::unique_ptr<Target> resolved;  // for the window, where a smooth target is blitted
 };
 
 }  // namespace quor::gl

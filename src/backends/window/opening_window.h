@@ -20,6 +20,7 @@ public:
     // Waits until the window is open. Throws Error as Window's constructor does, on every call.
     Window& Get();
     void MakeCurrent() override { Get().MakeCurrent(); }
+    bool HasWindow() const override { return true; }
 
 private:
     Window::Video video;

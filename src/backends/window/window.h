@@ -34,6 +34,7 @@ public:
     ~Window() override;
 
     void MakeCurrent() override;
+    bool HasWindow() const override { return true; }
     // Leaves the context current on no thread, so that another thread can make it current.
     void Release();
     void ShowBackBuffer();

@@ -22,7 +22,7 @@ public:
     // the overlays on top. Returns false, and leaves the last frame as it is, when the picture would be
     // the same as that one.
     virtual bool DrawFrame(Scene& scene, DrawLists canvases) = 0;
-    // The frame that was drawn last; opaque.
+    // The frame that was drawn last, opaque; empty where frames go to a screen that keeps none once shown.
     virtual Bitmap ReadFrame() = 0;
 
     // What `camera` sees now, without overlays, at its pixel size; it need not be enabled. The picture

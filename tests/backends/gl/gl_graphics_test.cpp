@@ -74,6 +74,15 @@ TEST_F(GlGraphicsTest, PosesThatAreNotFiniteHarmNothingElse) {
     EXPECT_TRUE(Shows(ShotWith(overlay), {25, 25}, kGreen));
 }
 
+// A frame that failed is no frame shown: the same frame is tried again, rather than passed over as unchanged.
+TEST_F(GlGraphicsTest, TriesAFrameThatFailedToDrawAgain) {
+    Put(Paint("Unlit/Color", kRed));
+    device.screen = {1 << 20, 200};
+    for (int time = 0; time < 2; ++time) EXPECT_THROW(graphics().DrawFrame(scene(), {}), Error) << time;
+    device.screen = {200, 200};
+    EXPECT_TRUE(Shows(Shot(), {100, 100}, kRed));
+}
+
 TEST_F(GlGraphicsTest, RendersOnlyItsSubjectOffScreenAndLeavesTheFrame) {
     camera.subject = Put(Paint("Unlit/Transparent", kRed.WithAlpha(0.5f)));
     Put(Paint("Unlit/Color", kBlue), {0, 0, -1});
