@@ -5,7 +5,7 @@
 
 #include "app/module_backends.h"
 #include "backends/audio/sdl_audio_output.h"
-#include "backends/camera/ffmpeg_camera.h"
+#include "backends/camera/capture_camera.h"
 #include "backends/dataset/zip_dataset_reader.h"
 #include "backends/gl/gl_graphics.h"
 #include "backends/gltf/gltf_loader.h"
@@ -22,13 +22,13 @@ namespace quor {
 namespace {
 
 // A user who names no camera gets the first webcam, if there is one.
-std::unique_ptr<FfmpegCamera> MakeCamera(const Options& options, bool live, CaptureOpener open) {
+std::unique_ptr<CaptureCamera> MakeCamera(const Options& options, bool live, CaptureOpener open) {
     constexpr const char* kFirstWebcam = "/dev/video0";
     std::error_code unknown;
     const bool webcam = live && options.camera.empty() && std::filesystem::exists(kFirstWebcam, unknown);
-    return std::make_unique<FfmpegCamera>(webcam ? kFirstWebcam : options.camera,
-                                          CameraOptics{options.cameraFov, options.cameraTilt}, !live,
-                                          std::move(open));
+    return std::make_unique<CaptureCamera>(webcam ? kFirstWebcam : options.camera,
+                                           CameraOptics{options.cameraFov, options.cameraTilt}, !live,
+                                           std::move(open));
 }
 
 }  // namespace

@@ -9,14 +9,14 @@ namespace quor {
 
 class BackendModule;
 class ConfiguredLocationService;
-class FfmpegCamera;
+class CaptureCamera;
 class GlContext;
 class GlGraphics;
 
 // The back ends that whoever runs the app steers directly. The device owns them.
 struct Backends {
     GlGraphics* graphics = nullptr;
-    FfmpegCamera* camera = nullptr;
+    CaptureCamera* camera = nullptr;
     ConfiguredLocationService* location = nullptr;
     // Where the back ends with large libraries are; each loads when first used (see Preload).
     std::vector<std::shared_ptr<BackendModule>> modules;

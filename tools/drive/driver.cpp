@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "backends/camera/ffmpeg_camera.h"
+#include "backends/camera/capture_camera.h"
 #include "backends/gl/offscreen_context.h"
 #include "backends/sensors/configured_location_service.h"
 #include "drive/targets.h"

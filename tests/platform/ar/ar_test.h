@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/camera/ffmpeg_camera.h"
+#include "backends/camera/capture_camera.h"
 #include "backends/capture/capture.h"
 #include "backends/dataset/zip_dataset_reader.h"
 #include "backends/vision/opencv_vision.h"
@@ -23,7 +23,7 @@ protected:
 
     void InstallCamera(bool lockstep) {
         source = &device.Install<CameraSource>(
-            std::make_unique<FfmpegCamera>("", CameraOptics{.tilt = 50}, lockstep, OpenCapture));
+            std::make_unique<CaptureCamera>("", CameraOptics{.tilt = 50}, lockstep, OpenCapture));
     }
     void Show(const std::string& file) {
         source->SetSource("demo/files/" + file);
@@ -45,7 +45,7 @@ protected:
     }
 
     Events events;
-    FfmpegCamera* source = nullptr;
+    CaptureCamera* source = nullptr;
     ArSession& session = scene().CreateObject("Session").AddComponent<ArSession>();
     Camera& view = scene().CreateObject("Camera").AddComponent<Camera>();
 };

@@ -1,4 +1,4 @@
-#include "backends/camera/ffmpeg_camera.h"
+#include "backends/camera/capture_camera.h"
 
 #include <set>
 #include <thread>
@@ -20,8 +20,8 @@ bool SamePixels(const CameraFrame& a, const CameraFrame& b) {
     return a.picture->pixels == b.picture->pixels;
 }
 
-TEST(FfmpegCamera, PlaysAFileByGameTimeWhileStartedAndLoops) {
-    FfmpegCamera camera(kClip, {}, true, OpenCapture);
+TEST(CaptureCamera, PlaysAFileByGameTimeWhileStartedAndLoops) {
+    CaptureCamera camera(kClip, {}, true, OpenCapture);
     EXPECT_FALSE(camera.Frame(0));
     camera.Start();
     const CameraFrame first = camera.Frame(100);
@@ -38,10 +38,10 @@ TEST(FfmpegCamera, PlaysAFileByGameTimeWhileStartedAndLoops) {
     EXPECT_TRUE(SamePixels(camera.Frame(207), first));
 }
 
-TEST(FfmpegCamera, ShowsAStillPictureUprightAndOpaque) {
+TEST(CaptureCamera, ShowsAStillPictureUprightAndOpaque) {
     const test::TempFolder folder;
     WriteFileAtomically(folder / "clear%d.png", PngJpegCodec().EncodePng(Bitmap(3, 2)));
-    FfmpegCamera camera(folder / "clear%d.png", {}, true, OpenCapture);
+    CaptureCamera camera(folder / "clear%d.png", {}, true, OpenCapture);
     camera.Start();
     const CameraFrame first = camera.Frame(0), second = camera.Frame(1);
     EXPECT_EQ(first.picture->pixels, std::vector<std::uint8_t>(3 * 2 * 4, 255));
@@ -58,7 +58,7 @@ TEST(FfmpegCamera, ShowsAStillPictureUprightAndOpaque) {
     EXPECT_EQ(camera.Frame(2).picture->width, 900);
 }
 
-TEST(FfmpegCamera, AnUnusableSourceIsAProblemAndALogLine) {
+TEST(CaptureCamera, AnUnusableSourceIsAProblemAndALogLine) {
     const test::TempFolder folder;
     WriteFileAtomically(folder / "junk.mp4", std::string(5000, 'x'));
     WriteFileAtomically(folder / "list.mp4", "ffconcat version 1.0\nfile real.mp4\n");
@@ -68,7 +68,7 @@ TEST(FfmpegCamera, AnUnusableSourceIsAProblemAndALogLine) {
                                   folder.Path(), "http://127.0.0.1:9/a.mp4", "/dev/null", "/dev/video99"}) {
         SCOPED_TRACE(source);
         const test::LogCapture log;
-        FfmpegCamera camera(source, {}, false, OpenCapture);
+        CaptureCamera camera(source, {}, false, OpenCapture);
         camera.Start();
         while (camera.Problem().empty() && !camera.Frame(0)) std::this_thread::yield();
         EXPECT_FALSE(camera.Frame(1));

@@ -8,10 +8,10 @@ namespace quor {
 // A webcam ("/dev/video0"), a video file or a still picture as the camera; an empty source is none.
 // A file plays by game time, only while the camera is started, and loops. `open` reads the source
 // from the first start on.
-class FfmpegCamera final : public CameraSource {
+class CaptureCamera final : public CameraSource {
 public:
-    FfmpegCamera(std::string source, CameraOptics optics, bool lockstep, CaptureOpener open);
-    ~FfmpegCamera() override;
+    CaptureCamera(std::string source, CameraOptics optics, bool lockstep, CaptureOpener open);
+    ~CaptureCamera() override;
 
     // Takes effect at once; a file plays from its beginning.
     void SetSource(std::string next);

@@ -1,4 +1,4 @@
-#include "backends/camera/ffmpeg_camera.h"
+#include "backends/camera/capture_camera.h"
 
 #include <algorithm>
 
@@ -11,12 +11,12 @@ constexpr const char* kNoCamera = "There is no camera; name a webcam, a video or
 
 }  // namespace
 
-FfmpegCamera::FfmpegCamera(std::string source, CameraOptics optics, bool lockstep, CaptureOpener open)
+CaptureCamera::CaptureCamera(std::string source, CameraOptics optics, bool lockstep, CaptureOpener open)
     : source(std::move(source)), optics(optics), lockstep(lockstep), open(std::move(open)) {}
 
-FfmpegCamera::~FfmpegCamera() = default;
+CaptureCamera::~CaptureCamera() = default;
 
-void FfmpegCamera::SetSource(std::string next) {
+void CaptureCamera::SetSource(std::string next) {
     const bool wasStarted = started;
     Stop();
     capture.reset();
@@ -24,13 +24,13 @@ void FfmpegCamera::SetSource(std::string next) {
     if (wasStarted) Start();
 }
 
-void FfmpegCamera::AimAtFloor(bool atFloor) {
+void CaptureCamera::AimAtFloor(bool atFloor) {
     if (atFloor == showsFloor || (atFloor && otherSource.empty())) return;
     showsFloor = atFloor;
     SetSource(std::exchange(otherSource, source));
 }
 
-void FfmpegCamera::Start() {
+void CaptureCamera::Start() {
     if (std::exchange(started, true)) return;
     if (!Exists()) {
         LogWarning("{}", kNoCamera);
@@ -39,7 +39,7 @@ void FfmpegCamera::Start() {
     }
 }
 
-void FfmpegCamera::Stop() {
+void CaptureCamera::Stop() {
     // A file keeps its place; a webcam is freed for other programs, and what failed gets a new try.
     if (IsWebcam(source) || !Problem().empty()) capture.reset();
     started = false;
@@ -47,7 +47,7 @@ void FfmpegCamera::Stop() {
     latest = {};
 }
 
-CameraFrame FfmpegCamera::Frame(double gameTime) {
+CameraFrame CaptureCamera::Frame(double gameTime) {
     if (!started || !capture) return {};
     const double passed = std::max(0.0, gameTime - lastAsked.value_or(gameTime));
     lastAsked = gameTime;
@@ -59,12 +59,12 @@ CameraFrame FfmpegCamera::Frame(double gameTime) {
     return latest;
 }
 
-std::string FfmpegCamera::Problem() const {
+std::string CaptureCamera::Problem() const {
     if (!started) return {};
     return capture ? capture->Problem() : kNoCamera;
 }
 
-bool FfmpegCamera::IsLockstep() const {
+bool CaptureCamera::IsLockstep() const {
     return lockstep && !IsWebcam(source);
 }
 
