@@ -19,6 +19,9 @@ function(quor_library name)
   target_link_libraries(quor_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# Where the test programs go.
+set(QUOR_TEST_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+
 # quor_tests(<name> [FOLDERS ...] LINK ...) makes the test program <name>_tests.
 function(quor_tests name)
   cmake_parse_arguments(arg "" "" "FOLDERS;LINK" ${ARGN})
@@ -27,7 +30,7 @@ function(quor_tests name)
   endif()
   quor_sources(sources ${arg_FOLDERS})
   add_executable(${name}_tests ${sources})
-  set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+  set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUOR_TEST_OUTPUT_DIRECTORY})
   target_link_libraries(${name}_tests PRIVATE quor::test_support quor_sanitizer_suppressions ${arg_LINK})
   if(QUOR_SANITIZERS MATCHES "address")
     # ctest runs the programs through this, which gives one more try when the leak checker itself crashed.

@@ -7,8 +7,8 @@
 namespace quor {
 
 // One shared module of back ends (see backends/modules/module_entries.h), opened on first use and kept
-// open. It is looked up beside the programs, through their run path. Any thread may call it; a second
-// caller waits for the first's loading.
+// open. Its file lies beside the running program (a relative path is taken from the program's folder).
+// Any thread may call it; a second caller waits for the first's loading.
 class BackendModule {
 public:
     explicit BackendModule(std::string file) : file(std::move(file)) {}
@@ -22,6 +22,9 @@ public:
     const std::string file;
 
 private:
+    // Opens the module and takes its record; what went wrong, if anything.
+    std::string Load();
+
     std::once_flag once;
     const void* entry = nullptr;
     std::string problem;

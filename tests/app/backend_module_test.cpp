@@ -2,10 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "app/module_backends.h"
 #include "drive/driver.h"
+#include "platform/core/files.h"
 #include "playground.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -13,14 +17,27 @@
 namespace quor::test {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr const char* kNowhere = "libquor-nowhere.so";
+constexpr const char* kModules[] = {modules::Media::kFile, modules::Pdf::kFile, modules::Qr::kFile,
+                                    modules::Vision::kFile};
 
-bool IsLoaded(const char* library) {
-    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+bool IsLoaded(const std::string& library) {
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (handle) dlclose(handle);
     return handle != nullptr;
+}
+
+// Runs a copy of quor-drive for a few frames and returns its log.
+std::string LogOfRun(const TempFolder& folder) {
+    // The program lacks the tests' list of what other libraries never free.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+    const std::string command = "printf 'wait 0.1\\n' | '" + folder / "quor-drive" + "' --data-dir '" +
+                                folder / "data" + "' >/dev/null 2>'" + folder / "log" + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder / "log").value_or("");
+    return ReadFile(folder / "log").value_or("");
 }
 
 TEST(BackendModule, AMissingModuleIsAnErrorEachTimeThatIsLoggedOnce) {
@@ -54,6 +71,22 @@ TEST(BackendModule, WithoutTheirModulesTheBackEndsFailAsTheirInterfacesAllow) {
     EXPECT_THAT(capture->Problem(), HasSubstr("libquor-nowhere.so cannot be loaded"));
 }
 
+// A copy of a program, with its assets, takes the modules beside itself, whatever lies where it was built.
+TEST(BackendModule, AProgramLoadsTheModulesBesideItself) {
+    const TempFolder folder;
+    fs::copy(PROGRAM_FOLDER "/quor-drive", folder / "quor-drive");
+    fs::copy(PROGRAM_FOLDER "/assets", folder / "assets", fs::copy_options::recursive);
+    const std::string alone = LogOfRun(folder);
+    for (const char* file : kModules) {
+        EXPECT_THAT(alone, HasSubstr(fmt::format("The module {} cannot be loaded", file)));
+        EXPECT_THAT(alone, HasSubstr(folder / file + ": cannot open shared object file"));
+    }
+
+    // With the modules beside it.
+    for (const char* file : kModules) fs::copy(PROGRAM_FOLDER "/" + std::string(file), folder / file);
+    EXPECT_EQ(LogOfRun(folder), "");
+}
+
 // Their errors are ours: an Error thrown inside a module is caught as one outside.
 TEST(BackendModule, TheRealModulesLoadAndWork) {
     const ModuleMediaDecoder media(LoadedModule<modules::Media>(), VideoPacing::NeverWait);
@@ -67,7 +100,8 @@ TEST(BackendModule, TheRealModulesLoadAndWork) {
 TEST(BackendModule, TheAppLoadsTheLargeLibrariesOnlyAfterItsFirstFrame) {
     constexpr const char* kLarge[] = {"libavcodec.so.59", "libpoppler.so.126", "libZXing.so.2",
                                       "libopencv_core.so.406"};
-    if (IsLoaded(modules::Media::kFile)) GTEST_SKIP() << "An earlier test of this process loaded the modules";
+    if (IsLoaded(ProgramFolder() + "/" + modules::Media::kFile))
+        GTEST_SKIP() << "An earlier test of this process loaded the modules";
     for (const char* library : kLarge) ASSERT_FALSE(IsLoaded(library)) << library;
     TempFolder folder;
     {
