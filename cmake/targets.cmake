@@ -61,3 +61,14 @@ function(quor_add_subfolders)
     add_subdirectory(${folder})
   endforeach()
 endfunction()
+
+# A value of this build folder alone, made at its first configuration and kept in its cache. The app's
+# modules carry it and the program that loads them checks it, so that a program never runs a module of
+# another build. Only the modules and their loader are compiled with it.
+if(NOT QUOR_BUILD_STAMP)
+  string(RANDOM LENGTH 16 ALPHABET 0123456789abcdef random)
+  string(TIMESTAMP now "%s%f")
+  string(SHA256 stamp "${PROJECT_BINARY_DIR} ${now} ${random}")
+  string(SUBSTRING ${stamp} 0 16 stamp)
+  set(QUOR_BUILD_STAMP ${stamp} CACHE INTERNAL "The stamp of this build's modules")
+endif()

@@ -71,6 +71,22 @@ TEST(BackendModule, WithoutTheirModulesTheBackEndsFailAsTheirInterfacesAllow) {
     EXPECT_THAT(capture->Problem(), HasSubstr("libquor-nowhere.so cannot be loaded"));
 }
 
+// The build makes these modules beside the test programs. A module is refused unless it carries the stamp
+// of this build; one of another build, or from before modules had stamps, would end the test if asked
+// for its record.
+TEST(BackendModule, AModuleOfAnotherBuildIsRefusedOnceAndNeverRun) {
+    for (const char* file : {"libquor-test-another-build.so", "libquor-test-unstamped.so"}) {
+        LogCapture log;
+        BackendModule module(file);
+        for (int time = 0; time < 2; ++time) EXPECT_THROW(module.Entry(), Error) << file;
+        module.Preload();
+        ASSERT_EQ(log.Errors().size(), 1u) << file;
+        EXPECT_THAT(log.Errors()[0], HasSubstr(fmt::format("The module {} cannot be loaded", file)));
+        EXPECT_THAT(log.Errors()[0], HasSubstr(ProgramFolder() + "/" + file + " was made by another build"));
+    }
+    EXPECT_EQ(*static_cast<const int*>(BackendModule("libquor-test-this-build.so").Entry()), 1);
+}
+
 // A copy of a program, with its assets, takes the modules beside itself, whatever lies where it was built.
 TEST(BackendModule, AProgramLoadsTheModulesBesideItself) {
     const TempFolder folder;
@@ -82,9 +98,18 @@ TEST(BackendModule, AProgramLoadsTheModulesBesideItself) {
         EXPECT_THAT(alone, HasSubstr(folder / file + ": cannot open shared object file"));
     }
 
-    // With the modules beside it.
-    for (const char* file : kModules) fs::copy(PROGRAM_FOLDER "/" + std::string(file), folder / file);
-    EXPECT_EQ(LogOfRun(folder), "");
+    // With the modules beside it, but one of another build in place of the QR module.
+    for (const char* file : kModules) {
+        fs::copy(std::string_view(file) == modules::Qr::kFile
+                     ? ProgramFolder() + "/libquor-test-another-build.so"
+                     : PROGRAM_FOLDER "/" + std::string(file),
+                 folder / file);
+    }
+    const std::string beside = LogOfRun(folder);
+    EXPECT_EQ(beside,
+              fmt::format("The module {} cannot be loaded, so what it holds is missing: {} was made by "
+                          "another build of the app\n",
+                          modules::Qr::kFile, folder / modules::Qr::kFile));
 }
 
 // Their errors are ours: an Error thrown inside a module is caught as one outside.
