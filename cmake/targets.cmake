@@ -19,6 +19,9 @@ function(quor_library name)
   target_link_libraries(quor_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# Where the test programs go.
+set(QUOR_TEST_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+
 # quor_tests(<name> [FOLDERS ...] LINK ...) makes the test program <name>_tests.
 function(quor_tests name)
   cmake_parse_arguments(arg "" "" "FOLDERS;LINK" ${ARGN})
@@ -27,7 +30,7 @@ function(quor_tests name)
   endif()
   quor_sources(sources ${arg_FOLDERS})
   add_executable(${name}_tests ${sources})
-  set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+  set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUOR_TEST_OUTPUT_DIRECTORY})
   target_link_libraries(${name}_tests PRIVATE quor::test_support quor_sanitizer_suppressions ${arg_LINK})
   if(QUOR_SANITIZERS MATCHES "address")
     # ctest runs the programs through this, which gives one more try when the leak checker itself crashed.
@@ -58,3 +61,14 @@ function(quor_add_subfolders)
     add_subdirectory(${folder})
   endforeach()
 endfunction()
+
+# A value of this build folder alone, made at its first configuration and kept in its cache. The app's
+# modules carry it and the program that loads them checks it, so that a program never runs a module of
+# another build. Only the modules and their loader are compiled with it.
+if(NOT QUOR_BUILD_STAMP)
+  string(RANDOM LENGTH 16 ALPHABET 0123456789abcdef random)
+  string(TIMESTAMP now "%s%f")
+  string(SHA256 stamp "${PROJECT_BINARY_DIR} ${now} ${random}")
+  string(SUBSTRING ${stamp} 0 16 stamp)
+  set(QUOR_BUILD_STAMP ${stamp} CACHE INTERNAL "The stamp of this build's modules")
+endif()

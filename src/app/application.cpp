@@ -22,9 +22,8 @@ Device& Described(Device& device, const Options& options) {
 
     device.persistentDataPath = fs::canonical(options.dataDir);
     RemoveUnfinishedWrites(device.persistentDataPath);
-    device.packagedDataPath = options.assetsDir.empty()
-                                  ? fs::read_symlink("/proc/self/exe").parent_path() / "assets"
-                                  : fs::absolute(options.assetsDir);
+    device.packagedDataPath =
+        options.assetsDir.empty() ? fs::path(ProgramFolder()) / "assets" : fs::absolute(options.assetsDir);
     device.model = options.deviceModel;
     device.locale = options.locale;
     device.screen = {options.width, options.height};

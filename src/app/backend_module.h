@@ -7,14 +7,15 @@
 namespace quor {
 
 // One shared module of back ends (see backends/modules/module_entries.h), opened on first use and kept
-// open. It is looked up beside the programs, through their run path. Any thread may call it; a second
-// caller waits for the first's loading.
+// open. Its file lies beside the running program (a relative path is taken from the program's folder),
+// and it must be of the program's own build. Any thread may call it; a second caller waits for the
+// first's loading.
 class BackendModule {
 public:
     explicit BackendModule(std::string file) : file(std::move(file)) {}
 
-    // The module's record. Throws Error naming the module and why it cannot be loaded; that is logged
-    // once, however often it is asked for.
+    // The module's record. Throws Error naming the module and why it cannot be loaded (it is missing,
+    // or of another build); that is logged once, however often it is asked for.
     const void* Entry();
     // Loads it now, ahead of its first use; a failure is only logged.
     void Preload() noexcept;
@@ -22,6 +23,9 @@ public:
     const std::string file;
 
 private:
+    // Opens the module and takes its record; what went wrong, if anything.
+    std::string Load();
+
     std::once_flag once;
     const void* entry = nullptr;
     std::string problem;

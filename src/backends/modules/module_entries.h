@@ -10,10 +10,14 @@
 #include "platform/device/vision.h"
 
 // The back ends whose libraries are large live in shared modules of their own, which the app loads
-// after its first frame or when one is first needed. Each module has one C symbol, kModuleEntry, that
-// gives one of these records. The app and its modules are built together, so they share these types.
+// after its first frame or when one is first needed. Each module has two C symbols: kModuleBuild, the
+// stamp of the build that made it, and kModuleEntry, which gives one of these records. The app and its
+// modules are built together, so they share these types, and the app takes a module's record only when
+// the module's stamp is its own. The stamp lies apart from the record, so that it can be read safely
+// whatever the record of another build looks like.
 namespace quor::modules {
 
+inline constexpr const char* kModuleBuild = "QuorModuleBuild";
 inline constexpr const char* kModuleEntry = "QuorModuleEntry";
 
 struct Media {
@@ -39,8 +43,13 @@ struct Vision {
 
 }  // namespace quor::modules
 
+// A module's stamp: QUOR_BUILD_STAMP, which the build defines for the modules and their loader alone.
+#define QUOR_MODULE_STAMP \
+    extern "C" [[gnu::visibility("default")]] const char QuorModuleBuild[] = QUOR_BUILD_STAMP;
+
 // How a module hands over its record.
 #define QUOR_MODULE_ENTRY(record)                                             \
+    QUOR_MODULE_STAMP                                                         \
     extern "C" [[gnu::visibility("default")]] const void* QuorModuleEntry() { \
         return &(record);                                                     \
     }

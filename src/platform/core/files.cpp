@@ -64,4 +64,11 @@ void RemoveUnfinishedWrites(const std::string& folder) {
     }
 }
 
+std::string ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) throw Error("Cannot find the file of this program: " + error.message());
+    return program.parent_path();
+}
+
 }  // namespace quor

@@ -20,4 +20,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
 // Call it only while nothing is being written there.
 void RemoveUnfinishedWrites(const std::string& folder);
 
+// The folder that holds the file of the running program, its links resolved: where the program's own
+// files lie. Throws Error when the system does not say. Any thread.
+std::string ProgramFolder();
+
 }  // namespace quor
