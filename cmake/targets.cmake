@@ -31,7 +31,7 @@ function(quor_tests name)
   quor_sources(sources ${arg_FOLDERS})
   add_executable(${name}_tests ${sources})
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUOR_TEST_OUTPUT_DIRECTORY})
-  target_link_libraries(${name}_tests PRIVATE quor::test_support quor_sanitizer_suppressions ${arg_LINK})
+  target_link_libraries(${name}_tests PRIVATE quor::test_support quor_sanitizer_hooks ${arg_LINK})
   if(QUOR_SANITIZERS MATCHES "address")
     # ctest runs the programs through this, which gives one more try when the leak checker itself crashed.
     set_target_properties(${name}_tests PROPERTIES CROSSCOMPILING_EMULATOR

@@ -103,17 +103,19 @@ drive_stop() {
     wait_well "$pid" "$drive_log" quor-drive
 }
 
+# shellcheck source=../lib/leak-checker.sh
+source "$top/scripts/lib/leak-checker.sh"
+
 # wait_well PID LOG WHAT: waits for the program PID, which writes LOG, and fails unless it ended well. The
-# leak checker of a sanitized build can fail by itself on a busy machine, its tracer catching a signal as it
-# stops the threads; that says nothing of the program, and is let pass with a note. A leak that it found
-# still fails.
+# leak checker of a sanitized build can fall over by itself on a busy machine as the program ends; when the
+# program itself ended well, that says nothing of it and is let pass with a note. Anything else fails, a leak
+# that the checker found among it.
 wait_well() {
     local status=0
     wait "$1" || status=$?
     ((status == 0)) && return 0
-    if grep -q 'LeakSanitizer has encountered a fatal error' "$2" &&
-        ! grep -q 'LeakSanitizer: detected memory leaks' "$2"; then
-        echo "$(basename "$0"): the leak checker failed by itself as $3 ended, which was thus not checked" \
+    if leak_checker_fell_over "$status" "$2"; then
+        echo "$(basename "$0"): the leak checker fell over by itself as $3 ended, which was thus not checked" \
             "for leaks; its log is $2" >&2
         return 0
     fi

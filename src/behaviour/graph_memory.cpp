@@ -4,12 +4,16 @@
 #include <new>
 #include <utility>
 
+#include <sanitizer/asan_interface.h>
+
 namespace quor::behaviour {
 namespace {
 
-// Before each allocation, saying where it came from; as large as the alignment that it must keep.
+// Before each allocation, saying where it came from and how large it is; as large as the alignment that it
+// must keep. In a graph's block it is poisoned, but while Free reads it.
 struct alignas(std::max_align_t) Header {
     bool fromGraph = false;
+    std::size_t bytes = 0;
 };
 
 constexpr std::size_t kSmallestBlock = std::size_t(4) << 10;
@@ -25,32 +29,42 @@ GraphMemory::Scope::~Scope() {
     current = outer;
 }
 
+GraphMemory::~GraphMemory() {
+    // The heap takes its memory back unpoisoned.
+    for (const Block& block : blocks) ASAN_UNPOISON_MEMORY_REGION(block.bytes.get(), block.size);
+}
+
 void* GraphMemory::Allocate(std::size_t bytes) {
     const std::size_t total = sizeof(Header) + bytes;
     void* const memory = current ? current->Take(total) : ::operator new(total);
-    auto* const header = ::new (memory) Header{current != nullptr};
+    auto* const header = ::new (memory) Header{current != nullptr, bytes};
+    if (header->fromGraph) ASAN_POISON_MEMORY_REGION(header, sizeof(Header));
     return header + 1;
 }
 
 void GraphMemory::Free(void* memory) noexcept {
     if (!memory) return;
     Header* const header = static_cast<Header*>(memory) - 1;
-    if (!header->fromGraph) ::operator delete(header);
+    ASAN_UNPOISON_MEMORY_REGION(header, sizeof(Header));
+    if (!header->fromGraph) return ::operator delete(header);
+    ASAN_POISON_MEMORY_REGION(header, sizeof(Header) + header->bytes);
 }
 
 void* GraphMemory::Take(std::size_t bytes) {
-    bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-    if (bytes > left) {
-        const std::size_t wanted = blocks.empty() ? expected : 2 * blocksSize;
-        const std::size_t size = std::max(bytes, std::clamp(wanted, kSmallestBlock, kLargestBlock));
-        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        next = blocks.back().get();
+    const std::size_t rounded = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (rounded > left) {
+        const std::size_t wanted = blocks.empty() ? expected : 2 * blocks.back().size;
+        const std::size_t size = std::max(rounded, std::clamp(wanted, kSmallestBlock, kLargestBlock));
+        blocks.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+        next = blocks.back().bytes.get();
         left = size;
-        blocksSize = size;
+        ASAN_POISON_MEMORY_REGION(next, size);
     }
     std::byte* const taken = next;
-    next += bytes;
-    left -= bytes;
+    next += rounded;
+    left -= rounded;
+    // Not the rounding: a read just past the allocation is reported too.
+    ASAN_UNPOISON_MEMORY_REGION(taken, bytes);
     return taken;
 }
 

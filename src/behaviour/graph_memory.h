@@ -9,12 +9,15 @@ namespace quor::behaviour {
 // The memory of one graph's modules and socket lists, taken in turn from a few large blocks and given
 // back all at once with the graph. Copied module after module, a graph so lies together in the order in
 // which its steps visit it, rather than in whatever the heap had left free, which for a graph larger than
-// the cache costs a visit to memory for nearly every socket. Main thread only.
+// the cache costs a visit to memory for nearly every socket. Under the address sanitizer, what a graph has
+// freed, or not handed out yet, is poisoned, so that a use of it is reported as on the heap. Main thread
+// only.
 class GraphMemory {
 public:
     GraphMemory() = default;
     GraphMemory(const GraphMemory&) = delete;
     GraphMemory& operator=(const GraphMemory&) = delete;
+    ~GraphMemory();
 
     // While one lives, modules and socket lists made on this thread take their memory from `memory`,
     // which must outlive them.
@@ -40,13 +43,17 @@ public:
     static void Free(void* memory) noexcept;
 
 private:
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size;
+    };
+
     void* Take(std::size_t bytes);
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<Block> blocks;
     std::byte* next = nullptr;
     std::size_t left = 0;
     std::size_t expected = 0;
-    std::size_t blocksSize = 0;  // of the last block
 };
 
 // For the socket lists of modules.
