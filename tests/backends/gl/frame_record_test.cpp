@@ -1,5 +1,7 @@
 #include "backends/gl/frame_record.h"
 
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -102,6 +104,33 @@ TEST_F(FrameRecordTest, ChangesWithWhatChangesThePictureAndOnlyThen) {
     world.matrix[3].y += 0.01f;
     line.positions[0].y += 0.01f;
     EXPECT_FALSE(Write());
+}
+
+// Were a list written without its length, the bytes of a renderer could be read as those of a canvas. Here a
+// line whose place, width and colour are chosen so would make a frame with that line write what another
+// frame, with an overlay instead, writes.
+using FrameRecordLengthsTest = WorldTest;
+
+TEST_F(FrameRecordLengthsTest, TwoFramesThatDifferNeverWriteAlike) {
+    LineRenderer& line = scene().CreateObject("line").AddComponent<LineRenderer>();
+    line.transform().SetLocalScale({std::bit_cast<float>(0x3F800001u), 1, 1});
+    line.width = std::bit_cast<float>(1u);  // with the colour's red: a count of one index
+    line.color = {0, 1, 0, 0};              // green, that index; blue and alpha: no batches
+    const Matrix4 place = line.transform().LocalToWorld();
+    std::byte placeBytes[sizeof place + 1];
+    std::memcpy(placeBytes, &place, sizeof place);
+    placeBytes[sizeof place] = std::byte{1};  // the line's kind
+    ASSERT_EQ(placeBytes[0], std::byte{1}) << "the place begins as an overlay would";
+
+    DrawList overlay;
+    std::memcpy(&overlay.matrix, placeBytes + 1, sizeof overlay.matrix);
+    overlay.indices = {std::bit_cast<std::uint32_t>(1.0f)};
+
+    gl::FrameRecord record;
+    ASSERT_TRUE(record.Write(&camera, {}, {200, 200}));
+    line.SetEnabled(false);
+    const DrawList* lists[] = {&overlay};
+    EXPECT_TRUE(record.Write(&camera, lists, {200, 200}));
 }
 
 }  // namespace
