@@ -56,7 +56,7 @@ private:
     glm::ivec2 size;
     FramebufferName framebuffer;
     RenderbufferName color;
-    std::optional<TextureName> picture;  // the colour of a flat or a drawable target
+    std::optional<TextureName> picture;  // the colour of a sampled target
     VertexArrayName noVertices;
     RenderbufferName depth;
     std::unique_ptr<Target> resolved;  // for the window, where a smooth target is blitted
