@@ -7,7 +7,8 @@ namespace quor::behaviour {
 template <std::size_t Size>
 InlineText<Size>& InlineText<Size>::operator=(std::string_view assigned) {
     if (IsInline() && assigned.size() <= kInline) {
-        std::memmove(text, assigned.data(), assigned.size());
+        // A view of nothing may hold no pointer, which the copying must never be handed.
+        if (!assigned.empty()) std::memmove(text, assigned.data(), assigned.size());
         tag = static_cast<unsigned char>(assigned.size());
         return *this;
     }
@@ -18,7 +19,7 @@ InlineText<Size>& InlineText<Size>::operator=(std::string_view assigned) {
 template <std::size_t Size>
 void InlineText<Size>::Assign(std::string_view assigned) {
     if (assigned.size() <= kInline) {
-        std::memcpy(text, assigned.data(), assigned.size());
+        if (!assigned.empty()) std::memcpy(text, assigned.data(), assigned.size());
         tag = static_cast<unsigned char>(assigned.size());
         return;
     }

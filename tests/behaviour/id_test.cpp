@@ -42,9 +42,20 @@ void KeepsItsText() {
     }
 }
 
+// A view of nothing has no pointer at all, which the copying must never be handed.
+template <class Text>
+void TakesAViewOfNothing() {
+    Text text{std::string_view{}};
+    EXPECT_TRUE(text.IsEmpty());
+    text = std::string_view{};
+    EXPECT_TRUE(text.IsEmpty());
+}
+
 TEST(IdTest, KeepsAnyTextThroughCopiesMovesAndAssignments) {
     KeepsItsText<Id>();
     KeepsItsText<SocketId>();
+    TakesAViewOfNothing<Id>();
+    TakesAViewOfNothing<SocketId>();
 }
 
 TEST(IdTest, ReadsAndWritesAsText) {

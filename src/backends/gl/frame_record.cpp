@@ -56,6 +56,8 @@ bool FrameRecord::Write(const Camera* camera, DrawLists canvases, glm::ivec2 siz
 }
 
 void FrameRecord::PutBytes(const void* data, std::size_t count) {
+    // An empty span may have no data at all, which memcmp must never see.
+    if (count == 0) return;
     if (same && written + count <= bytes.size() && std::memcmp(bytes.data() + written, data, count) == 0) {
         written += count;
         return;
