@@ -35,6 +35,8 @@ GraphMemory::~GraphMemory() {
 }
 
 void* GraphMemory::Allocate(std::size_t bytes) {
+    // At least a byte, which Free reads to see that it is handed out.
+    bytes = std::max<std::size_t>(bytes, 1);
     const std::size_t total = sizeof(Header) + bytes;
     void* const memory = current ? current->Take(total) : ::operator new(total);
     auto* const header = ::new (memory) Header{current != nullptr, bytes};
@@ -45,6 +47,13 @@ void* GraphMemory::Allocate(std::size_t bytes) {
 void GraphMemory::Free(void* memory) noexcept {
     if (!memory) return;
     Header* const header = static_cast<Header*>(memory) - 1;
+#if __has_feature(address_sanitizer)
+    // The header of what is handed out is poisoned in a graph's block, so it must be unpoisoned to be read;
+    // but only once the allocation is known to be handed out still. A read of its first byte, addressable
+    // until it is freed, reports a second free as a use of what is poisoned, and a free after the graph's
+    // memory or the heap took it back as a use of what the heap freed.
+    static_cast<void>(*static_cast<const volatile std::byte*>(memory));
+#endif
     ASAN_UNPOISON_MEMORY_REGION(header, sizeof(Header));
     if (!header->fromGraph) return ::operator delete(header);
     ASAN_POISON_MEMORY_REGION(header, sizeof(Header) + header->bytes);

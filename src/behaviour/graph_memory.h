@@ -40,6 +40,7 @@ public:
     // std::bad_alloc.
     static void* Allocate(std::size_t bytes);
     // Gives what came from the heap back to it; what came from a graph goes with the graph. Any thread.
+    // Under the address sanitizer, a second free, or a free after the graph's memory is gone, is reported.
     static void Free(void* memory) noexcept;
 
 private:

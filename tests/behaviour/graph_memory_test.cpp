@@ -1,7 +1,10 @@
 #include "behaviour/graph_memory.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -41,34 +44,95 @@ int Read(const std::byte* memory) {
     return std::to_integer<int>(*static_cast<const volatile std::byte*>(memory));
 }
 
-TEST(GraphMemoryDeathTest, UnderTheAddressSanitizerAReadOfWhatIsNotHandedOutIsReported) {
+// Two allocations of 24 bytes, which lie one after the other in a graph's memory, filled.
+struct TwoAllocations {
+    TwoAllocations() {
+        const GraphMemory::Scope scope(*memory);
+        first = static_cast<std::byte*>(GraphMemory::Allocate(24));
+        second = static_cast<std::byte*>(GraphMemory::Allocate(24));
+        std::memset(first, 1, 24);
+        std::memset(second, 2, 24);
+    }
+
+    std::optional<GraphMemory> memory{std::in_place};
+    std::byte* first;
+    std::byte* second;
+};
+
+TEST(GraphMemoryDeathTest, UnderTheAddressSanitizerAUseOfWhatIsNotHandedOutIsReported) {
     if (!__has_feature(address_sanitizer)) GTEST_SKIP() << "Only the address sanitizer sees poisoned memory";
     struct Case {
         const char* what;
-        std::ptrdiff_t at;  // from the first of two allocations of 24 bytes, which lie one after the other
-        bool freed;
+        std::function<void(TwoAllocations&)> use;
+        const char* report;  // none for a use that is sound
     };
     const Case cases[] = {
-        {"freed", 0, true},
-        {"freed, at its end", 23, true},
-        {"the rounding just past it", 24, false},
-        {"the next one's header", 32, false},
-        {"the unused tail of the block", 200, false},
+        {"a read of what is freed",
+         [](TwoAllocations& a) {
+             GraphMemory::Free(a.first);
+             Read(a.first);
+         },
+         "use-after-poison"},
+        {"a read of what is freed, at its end",
+         [](TwoAllocations& a) {
+             GraphMemory::Free(a.first);
+             Read(a.first + 23);
+         },
+         "use-after-poison"},
+        {"a read of the rounding just past it", [](TwoAllocations& a) { Read(a.first + 24); },
+         "use-after-poison"},
+        {"a read of the next one's header", [](TwoAllocations& a) { Read(a.first + 32); },
+         "use-after-poison"},
+        {"a read of the unused tail of the block", [](TwoAllocations& a) { Read(a.first + 200); },
+         "use-after-poison"},
+        {"a second free",
+         [](TwoAllocations& a) {
+             GraphMemory::Free(a.first);
+             GraphMemory::Free(a.first);
+         },
+         "use-after-poison"},
+        {"a free after the memory is gone",
+         [](TwoAllocations& a) {
+             a.memory.reset();
+             GraphMemory::Free(a.first);
+         },
+         "heap-use-after-free"},
+        {"a second free after the memory is gone",
+         [](TwoAllocations& a) {
+             GraphMemory::Free(a.first);
+             a.memory.reset();
+             GraphMemory::Free(a.first);
+         },
+         "heap-use-after-free"},
+        {"reads and frees of what is handed out, then the memory going",
+         [](TwoAllocations& a) {
+             // In the child of a death test, which cannot report an expectation.
+             const auto expect = [](int read, int value) {
+                 if (read != value) std::_Exit(1);
+             };
+             expect(Read(a.first), 1);
+             expect(Read(a.first + 23), 1);
+             expect(Read(a.second), 2);
+             GraphMemory::Free(a.first);
+             expect(Read(a.second + 23), 2);
+             GraphMemory::Free(a.second);
+             a.memory.reset();
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GraphMemory memory;
-        const GraphMemory::Scope scope(memory);
-        auto* const first = static_cast<std::byte*>(GraphMemory::Allocate(24));
-        auto* const second = static_cast<std::byte*>(GraphMemory::Allocate(24));
-        std::memset(first, 1, 24);
-        std::memset(second, 2, 24);
-        EXPECT_EQ(Read(first + 23), 1);
-        EXPECT_EQ(Read(second), 2);
-        if (c.freed) GraphMemory::Free(first);
-        EXPECT_DEATH(Read(first + c.at), "use-after-poison");
-        GraphMemory::Free(second);
-        if (!c.freed) GraphMemory::Free(first);
+        TwoAllocations allocations;
+        if (c.report) {
+            EXPECT_DEATH(c.use(allocations), c.report);
+        } else {
+            EXPECT_EXIT(
+                {
+                    c.use(allocations);
+                    std::_Exit(0);
+                },
+                ::testing::ExitedWithCode(0), "");
+        }
     }
 }
 
