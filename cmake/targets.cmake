@@ -19,6 +19,18 @@ function(quor_library name)
   target_link_libraries(quor_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# quor_link_modules(<folder>) puts links to the app's modules into <folder>, so that a program there finds
+# them beside itself, as the app's programs do. Call it after src/ is added.
+function(quor_link_modules folder)
+  file(MAKE_DIRECTORY ${folder})
+  file(RELATIVE_PATH programs ${folder} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  get_target_property(modules quor_modules MANUALLY_ADDED_DEPENDENCIES)
+  foreach(module IN LISTS modules)
+    get_target_property(name ${module} OUTPUT_NAME)
+    file(CREATE_LINK ${programs}/lib${name}.so ${folder}/lib${name}.so SYMBOLIC)
+  endforeach()
+endfunction()
+
 # Where the test programs go.
 set(QUOR_TEST_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
 

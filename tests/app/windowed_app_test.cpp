@@ -52,12 +52,17 @@ public:
         waitpid(server, nullptr, 0);
     }
 
-    // "RRGGBB" of what the display shows, counted from its top left.
-    std::string ColorAt(int x, int y) const {
+    // Red, green and blue, from 0 to 255, of what the display shows, counted from its top left.
+    glm::ivec3 RgbAt(int x, int y) const {
         const std::string dump = ReadFile(folder / "Xvfb_screen0").value();
         const char* bgr = &dump.at(dump.size() - 4 * ((648 - y) * 700 - x));
-        return fmt::format("{:02X}{:02X}{:02X}", std::uint8_t(bgr[2]), std::uint8_t(bgr[1]),
-                           std::uint8_t(bgr[0]));
+        return {std::uint8_t(bgr[2]), std::uint8_t(bgr[1]), std::uint8_t(bgr[0])};
+    }
+
+    // "RRGGBB" of the same.
+    std::string ColorAt(int x, int y) const {
+        const glm::ivec3 rgb = RgbAt(x, y);
+        return fmt::format("{:02X}{:02X}{:02X}", rgb.r, rgb.g, rgb.b);
     }
 
     // Whether anything but black lies in that box, from the top left, on a grid of 20 pixels.
@@ -149,18 +154,20 @@ TEST_F(WindowedAppTest, FitsTheDisplayAndActsAsATouchScreen) {
 
 // The window asks for no more than OpenGL ES 3.0, where a multisampled picture cannot be sampled and a blit
 // that resolves one must keep its format, which the window's back buffer may lack.
-struct OldestDriver {
-    OldestDriver() { setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1); }
-    ~OldestDriver() { unsetenv("MESA_GLES_VERSION_OVERRIDE"); }
+struct GlesThreeZero {
+    GlesThreeZero() { setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1); }
+    ~GlesThreeZero() { unsetenv("MESA_GLES_VERSION_OVERRIDE"); }
 };
 
-class WindowedAppOnOldestDriverTest : OldestDriver, public WindowedAppTest {};
+class WindowedAppOnGles30Test : GlesThreeZero, public WindowedAppTest {};
 
-TEST_F(WindowedAppOnOldestDriverTest, DrawsTheWorldIntoTheWindow) {
+TEST_F(WindowedAppOnGles30Test, DrawsTheWorldIntoTheWindow) {
     Act("windowmove 0 0", [&] { return display.ColorAt(70, 50) == "FFFFFF"; });
     ASSERT_EQ(epoxy_gl_version(), 30);
-    // The cube, lit light grey, in front of a black sky.
-    EXPECT_EQ(display.ColorAt(200, 500).substr(0, 1), "D");
+    // The cube, lit light grey as on later versions, give or take a rounding, in front of a black sky.
+    const glm::ivec3 cube = display.RgbAt(200, 500), grey(0xDF, 0xDD, 0xDB);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(cube[channel], grey[channel], 4) << "the cube is " << display.ColorAt(200, 500);
     EXPECT_EQ(display.ColorAt(20, 590), "000000");
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

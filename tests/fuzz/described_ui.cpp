@@ -13,6 +13,9 @@ namespace {
 
 class DescribedUi final : public test::TouchTest {
 public:
+    // Never destroyed, so its data folder is not either.
+    DescribedUi() { RemoveAtExit(dataFolder.Path()); }
+
     void Run(std::string_view json) {
         const auto tree = ui.DeserializeUIInstanceDescription(json);
         GameObject* built = ui.InstantiateUIRecursively(tree, nullptr, {bus});

@@ -23,6 +23,9 @@ namespace {
 
 class ModelFile final : public test::ScreenTest {
 public:
+    // Never destroyed, so its data folder is not either.
+    ModelFile() { RemoveAtExit(dataFolder.Path()); }
+
     void Run(std::string_view input) {
         const std::string text = input.starts_with('{')
                                      ? std::string(input)

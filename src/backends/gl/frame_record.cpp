@@ -40,10 +40,10 @@ bool FrameRecord::Write(const Camera* camera, DrawLists canvases, glm::ivec2 siz
             for (const Renderer* renderer : camera->scene().Shared<EnabledSet<Renderer>>().All()) {
                 if (CameraSees(*camera, &renderer->gameObject())) seen.push_back(renderer);
             }
-            Put(seen.size());
+            PutLength(seen.size());
             for (const Renderer* renderer : seen) PutRenderer(*renderer);
         }
-        Put(canvases.size());
+        PutLength(canvases.size());
         for (const DrawList* canvas : canvases) PutCanvas(*canvas, camera);
     } catch (...) {
         // Half a record must never pass for the whole of a later frame.
@@ -66,6 +66,10 @@ void FrameRecord::PutBytes(const void* data, std::size_t count) {
     bytes.resize(written + count);
     std::memcpy(bytes.data() + written, data, count);
     written += count;
+}
+
+void FrameRecord::PutLength(std::size_t length) {
+    if (lengths == Lengths::Written) Put(length);
 }
 
 void FrameRecord::PutAsset(const GpuAsset* asset) {

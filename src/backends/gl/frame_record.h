@@ -17,11 +17,19 @@ struct Surface;
 // Everything that the picture of a frame is made of, written down as bytes so that the next frame can tell
 // whether it would look the same. It is built from what drawing reads, not from what changed: no writer has
 // to remember to mark itself, and whatever a record leaves out can only cost a frame drawn for nothing if
-// it is also left out of the picture. It holds no addresses, which may come again for something else:
-// meshes and textures are named by serial number and version. Every list is written with its length, so
-// that no two frames can be written alike. Main thread only.
+// it is also left out of the picture. What it keeps from one frame to the next holds no addresses, which
+// may come again for something else: meshes and textures are named by serial number and version. Every
+// list is written with its length, so that the bytes of one frame never read as those of another that
+// differs in what is written down: without the lengths, a renderer's bytes could pass for a canvas's.
+// Main thread only.
 class FrameRecord {
 public:
+    enum class Lengths : bool { Written, LeftOut };
+
+    // Leaving out the lengths of the lists of renderers and canvases is only for the test that shows
+    // why they are written.
+    explicit FrameRecord(Lengths lengths = Lengths::Written) : lengths(lengths) {}
+
     // Writes down the frame that `camera` (or none) and the overlays would draw at `size`, in place of the
     // last one; false when it is the same. An unchanged frame, the usual case, is only compared, not copied.
     bool Write(const Camera* camera, DrawLists canvases, glm::ivec2 size);
@@ -47,9 +55,11 @@ private:
     void PutSurface(const Surface& surface);
     void PutRenderer(const Renderer& renderer);
     void PutCanvas(const DrawList& canvas, const Camera* camera);
+    void PutLength(std::size_t length);
 
+    Lengths lengths;
     std::vector<std::byte> bytes;
-    std::vector<const Renderer*> seen;  // of this frame; kept for its memory
+    std::vector<const Renderer*> seen;  // read only while a frame is written; kept for its memory
     std::size_t written = 0;            // of this frame, in `bytes`
     bool same = false;                  // so far as the bytes before `written`
 };

@@ -20,8 +20,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
 // Call it only while nothing is being written there.
 void RemoveUnfinishedWrites(const std::string& folder);
 
-// The folder that holds the file of the running program, its links resolved: where the program's own
-// files lie. Throws Error when the system does not say. Any thread.
+// The folder that holds the file of the running program, its symbolic links resolved: where the program's
+// own files lie. A hard link is a name of the file itself, so a program started through one elsewhere
+// gets the link's folder, and finds none of its files there. Throws Error when the system does not say.
+// Any thread.
 std::string ProgramFolder();
 
 }  // namespace quor

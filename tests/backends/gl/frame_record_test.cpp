@@ -18,7 +18,7 @@ protected:
     FrameRecordTest() {
         auto material = Paint("Unlit/Texture");
         material->SetMainTexture(texture);
-        Put(std::move(material));
+        quad = &Put(std::move(material));
 
         line.positions = {{-1, -0.5f, 0}, {1, -0.5f, 0}};
         line.width = 0.1f;
@@ -49,6 +49,7 @@ protected:
     }
 
     std::shared_ptr<Texture> texture = Quarters();
+    GameObject* quad = nullptr;
     LineRenderer& line = scene().CreateObject("line").AddComponent<LineRenderer>();
     SkinnedMeshRenderer& skin = scene().CreateObject("skin").AddComponent<SkinnedMeshRenderer>();
     GameObject& bone = scene().CreateObject("bone");
@@ -66,9 +67,9 @@ TEST_F(FrameRecordTest, ChangesWithWhatChangesThePictureAndOnlyThen) {
          }},
         {"the camera's projection", [&] { camera.fieldOfView += 1; }},
         {"the camera's colour", [&] { camera.backgroundColor = kRed; }},
-        {"a renderer's place",
+        {"a model's place",
          [&] {
-             line.transform().SetPosition({0.01f, 0, 0});
+             quad->transform().SetPosition({0.01f, 0, 0});
          }},
         {"a line's points", [&] { line.positions[1].y += 0.01f; }},
         {"a bone's pose",
@@ -107,8 +108,9 @@ TEST_F(FrameRecordTest, ChangesWithWhatChangesThePictureAndOnlyThen) {
 }
 
 // Were a list written without its length, the bytes of a renderer could be read as those of a canvas. Here a
-// line whose place, width and colour are chosen so would make a frame with that line write what another
-// frame, with an overlay instead, writes.
+// line whose place, width and colour are chosen so makes a frame with that line write what another frame,
+// with an overlay instead, writes when the lengths are left out. The forgery follows the order in which
+// the record writes, so the record that leaves them out shows that it still collides.
 using FrameRecordLengthsTest = WorldTest;
 
 TEST_F(FrameRecordLengthsTest, TwoFramesThatDifferNeverWriteAlike) {
@@ -126,11 +128,18 @@ TEST_F(FrameRecordLengthsTest, TwoFramesThatDifferNeverWriteAlike) {
     std::memcpy(&overlay.matrix, placeBytes + 1, sizeof overlay.matrix);
     overlay.indices = {std::bit_cast<std::uint32_t>(1.0f)};
 
-    gl::FrameRecord record;
-    ASSERT_TRUE(record.Write(&camera, {}, {200, 200}));
-    line.SetEnabled(false);
     const DrawList* lists[] = {&overlay};
-    EXPECT_TRUE(record.Write(&camera, lists, {200, 200}));
+    for (const auto lengths : {gl::FrameRecord::Lengths::Written, gl::FrameRecord::Lengths::LeftOut}) {
+        const bool written = lengths == gl::FrameRecord::Lengths::Written;
+        gl::FrameRecord record(lengths);
+        line.SetEnabled(true);
+        ASSERT_TRUE(record.Write(&camera, {}, {200, 200}));
+        line.SetEnabled(false);
+        EXPECT_EQ(record.Write(&camera, lists, {200, 200}), written)
+            << (written ? "the lengths tell the frames apart"
+                        : "without the lengths the frames no longer collide: make the forgery again "
+                          "in the order that the record now writes");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
@@ -15,15 +17,24 @@ void Quiet() {
     SetLogOutputEnabled(wanted && std::string_view(wanted) == "1");
 }
 
+void RemoveAtExit(std::string folder) {
+    static std::vector<std::string>* const folders = [] {
+        // Made before the handler is registered, so destroyed only after it has run.
+        static std::vector<std::string> removed;
+        std::atexit([] {
+            std::error_code ignored;
+            for (const std::string& path : removed) std::filesystem::remove_all(path, ignored);
+        });
+        return &removed;
+    }();
+    folders->push_back(std::move(folder));
+}
+
 std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
     static const std::string folder = [] {
         std::string path = std::filesystem::temp_directory_path() / "quor-fuzz-XXXXXX";
         if (!mkdtemp(path.data())) throw Error("Could not make " + path);
-        static const std::string removed = path;
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(removed, ignored);
-        });
+        RemoveAtExit(path);
         return path;
     }();
     std::string path = folder + "/" + std::string(name);

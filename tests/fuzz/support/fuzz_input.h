@@ -19,6 +19,10 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 // down; QUOR_FUZZ_LOG=1 lets it through. Call it once, before the first input.
 void Quiet();
 
+// Removes `folder` and all it holds when the process ends, for what lives as long as the process and is
+// therefore never destroyed. Main thread only.
+void RemoveAtExit(std::string folder);
+
 // Writes a file of that name into a folder of this process, which goes when the process ends, and
 // returns its path.
 std::string WriteScratchFile(std::string_view name, std::string_view bytes);
