@@ -44,11 +44,6 @@ function(quor_tests name)
   add_executable(${name}_tests ${sources})
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUOR_TEST_OUTPUT_DIRECTORY})
   target_link_libraries(${name}_tests PRIVATE quor::test_support quor_sanitizer_hooks ${arg_LINK})
-  if(QUOR_SANITIZERS MATCHES "address")
-    # ctest runs the programs through this, which gives one more try when the leak checker itself crashed.
-    set_target_properties(${name}_tests PROPERTIES CROSSCOMPILING_EMULATOR
-                                                   ${PROJECT_SOURCE_DIR}/scripts/lib/again-if-leak-checker-fell-over)
-  endif()
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()

@@ -106,10 +106,10 @@ drive_stop() {
 # shellcheck source=../lib/leak-checker.sh
 source "$top/scripts/lib/leak-checker.sh"
 
-# wait_well PID LOG WHAT: waits for the program PID, which writes LOG, and fails unless it ended well. The
-# leak checker of a sanitized build can fall over by itself on a busy machine as the program ends; when the
-# program itself ended well, that says nothing of it and is let pass with a note. Anything else fails, a leak
-# that the checker found among it.
+# wait_well PID LOG WHAT: waits for the program PID, which writes LOG, and fails unless it ended well. Should
+# the leak checker of a sanitized build fall over by itself as the program ends (see leak-checker.sh), when
+# the program itself ended well, that says nothing of it and is let pass with a note. Anything else fails, a
+# leak that the checker found among it.
 wait_well() {
     local status=0
     wait "$1" || status=$?

@@ -8,6 +8,20 @@
 #include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>
 
+// The runtime of clang 16 follows each thread's dynamic thread-local blocks by watching __tls_get_addr, and
+// guesses where a block begins from the address that glibc gives back. For a block whose address lies 16
+// bytes into a page it takes the 16 bytes before it for a header of older glibc, which they are not: they are
+// the heap's own header, so it notes a range such as 0x164e-0x1800002750. The leak checker scans that range
+// at the exit and falls over ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error").
+// Where a block lands depends on everything that was allocated before it, so the fall comes and goes with the
+// folder, the environment and the arguments. Without the watch the leak checker still finds what those blocks
+// hold, as it finds any allocation: each thread's table of its blocks is reached from the dynamic linker's
+// data or the thread's own, and it takes every allocation of the dynamic linker for reachable besides.
+// tests/faults/leak_checker_test holds both, with such a block and a leak.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // These libraries keep their set-up for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
@@ -31,11 +45,12 @@ extern "C" const char* __tsan_default_suppressions() {
 namespace {
 
 // The leak checker runs as the process exits, after main has returned. When it fails, because it found a leak
-// or because it fell over itself (its tracer could not stop the threads), it ends the process with the
-// sanitizer's error status, whatever main returned. Then a program that failed could not be told from one
-// that ended well. So that exit keeps the program's own status if that was not 0, and takes this one, the
-// leak checker's own, if it was; scripts/lib/leak-checker.sh judges by it.
-constexpr int kLeakCheckerStatus = 86;
+// or because it fell over itself (as under a tracer, which keeps it from stopping the threads), it ends the
+// process with the sanitizer's error status, whatever main returned. Then a program that failed could not be
+// told from one that ended well. So that exit keeps the program's own status if that was not 0, and takes
+// this one, the hooks' own choice, if it was; scripts/lib/leak-checker.sh judges by it. A program whose own
+// status was this one ends with 1 instead, so that it never passes for one that ended well.
+constexpr int kHooksStatus = 86;
 
 std::atomic<bool> exiting = false;
 std::atomic<int> exitStatus = 0;
@@ -50,7 +65,7 @@ void RememberExitStatus(int status, void*) {
 void EndWithOwnStatus() {
     if (!checkingAtExit) return;
     const int status = exitStatus;
-    _exit(status != 0 ? status : kLeakCheckerStatus);
+    _exit(status == 0 ? kHooksStatus : status == kHooksStatus ? 1 : status);
 }
 
 // Registered after the sanitizer's own check at the exit, which was registered as it started, so run before
