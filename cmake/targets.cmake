@@ -71,7 +71,10 @@ endfunction()
 
 # A value of this build folder alone, made at its first configuration and kept in its cache. The app's
 # modules carry it and the program that loads them checks it, so that a program never runs a module of
-# another build. Only the modules and their loader are compiled with it.
+# another build folder: another checkout, another preset, or a copy of one of those. It does not change
+# from one build of this folder to the next, so a module that this folder built at another commit passes;
+# the folder's bin/ always holds programs and modules of one build, and is copied whole. Only the modules
+# and their loader are compiled with it.
 if(NOT QUOR_BUILD_STAMP)
   string(RANDOM LENGTH 16 ALPHABET 0123456789abcdef random)
   string(TIMESTAMP now "%s%f")

@@ -11,10 +11,11 @@
 
 // The back ends whose libraries are large live in shared modules of their own, which the app loads
 // after its first frame or when one is first needed. Each module has two C symbols: kModuleBuild, the
-// stamp of the build that made it, and kModuleEntry, which gives one of these records. The app and its
-// modules are built together, so they share these types, and the app takes a module's record only when
-// the module's stamp is its own. The stamp lies apart from the record, so that it can be read safely
-// whatever the record of another build looks like.
+// stamp of the build folder that made it, and kModuleEntry, which gives one of these records. The app and
+// its modules are built together, so they share these types, and the app takes a module's record only when
+// the module's stamp is its own; cmake/targets.cmake says what the stamp tells apart and what not. The
+// stamp lies apart from the record, so that it can be read safely whatever the record of another build
+// looks like.
 namespace quor::modules {
 
 inline constexpr const char* kModuleBuild = "QuorModuleBuild";
