@@ -15,7 +15,9 @@ namespace {
 
 // The first rounds fill caches: fonts, thumbnails, shaders, the store's files.
 constexpr int kWarmUpRounds = 10;
-constexpr long kMostGrowth = 5 << 20;
+// Five rounds after the warm-up grow by less than 100 KB, on every run; an entry that kept 512 KiB each
+// time it was shown would grow by 2.5 MiB.
+constexpr long kMostGrowth = 1 << 20;
 // A sanitizer holds freed memory back on purpose; its leak checker takes over there.
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool kCountsBytes = false;
@@ -52,16 +54,19 @@ struct Footprint {
     std::size_t tasks;
 };
 
-class MemoryJourney : public MarkerlessTest, public testing::WithParamInterface<Kind> {
+class MemoryTest : public MarkerlessTest {
 protected:
-    // Opens the entry from the archive, draws it, and goes back to the list.
-    void Round() {
-        ScrollTo(GetParam().group);
-        if (!app->Shows(GetParam().entry)) app->Tap(GetParam().group);  // unfolds it
-        Play(GetParam().entry);
-        app->Shot();
+    // Opens the entry from the archive, draws it, goes back to the list and draws that. Drawing the list
+    // again costs once what drawing it the first time did not, so the warm-up has to draw it too.
+    Bitmap Visit(const Kind& kind) {
+        ScrollTo(kind.group);
+        if (!app->Shows(kind.entry)) app->Tap(kind.group);  // unfolds it
+        Play(kind.entry);
+        Bitmap shown = app->Shot();
         GoBack();
+        app->Shot();
         app->RunUntil([this] { return app->engine().loop.PendingWork() == 0; }, "the end of its work");
+        return shown;
     }
 
     Footprint Measure() {
@@ -71,14 +76,17 @@ protected:
     }
 };
 
+class MemoryJourney : public MemoryTest, public testing::WithParamInterface<Kind> {};
+
 TEST_P(MemoryJourney, OpeningAndLeavingAnEntryAgainAndAgainKeepsNothingOfIt) {
     StartMain();
     OpenArchive();
-    for (int round = 0; round < kWarmUpRounds; ++round) Round();
+    for (int round = 0; round < kWarmUpRounds; ++round) Visit(GetParam());
     const Footprint before = Measure();
-    for (int round = kWarmUpRounds; round < Rounds(); ++round) Round();
+    for (int round = kWarmUpRounds; round < Rounds(); ++round) Visit(GetParam());
     const Footprint after = Measure();
 
+    RecordProperty("bytesGrown", std::to_string(after.bytes - before.bytes));  // for --gtest_output=xml
     EXPECT_EQ(after.objects, before.objects);
     EXPECT_EQ(after.gpuCopies, before.gpuCopies);
     EXPECT_EQ(after.tasks, before.tasks);
