@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include "platform/core/bitmap.h"
 #include "platform/core/frame_loop.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/scene.h"
@@ -92,6 +93,32 @@ TEST_P(MemoryJourney, OpeningAndLeavingAnEntryAgainAndAgainKeepsNothingOfIt) {
     EXPECT_EQ(after.tasks, before.tasks);
     if (kCountsBytes)
         EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
+}
+
+// A viewer that is closed holds nothing of what it showed, 18 MB of Aurora's picture with the renderer's
+// copy, and shows it as before when it is opened again; so do the screens that were left and come back to.
+TEST_F(MemoryTest, AClosedViewerHoldsNoPictureAndEveryScreenShowsItsOwnAgain) {
+    constexpr Kind kPicture{"Media", "Aurora"}, kModel{"Models", "Lighthouse"};
+    StartMain();
+    app->Until("Welcome to Quor");  // the news, which come after the menu
+    const Bitmap menu = app->Shot();
+    OpenArchive();
+    const Bitmap picture = Visit(kPicture);
+    // Each of them twice fills what going to the other costs once. The model comes last: the viewer's
+    // screen canvas draws no picture for it, so what that canvas holds now cannot be Aurora's.
+    for (const Kind& kind : {kModel, kPicture, kModel}) Visit(kind);
+    const Bitmap list = app->Shot();
+    const Footprint before = Measure();
+
+    EXPECT_TRUE(Visit(kPicture).pixels == picture.pixels) << "The picture looks otherwise when opened again";
+    const Footprint after = Measure();
+    EXPECT_EQ(after.gpuCopies, before.gpuCopies);
+    if (kCountsBytes)
+        EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
+
+    EXPECT_TRUE(app->Shot().pixels == list.pixels) << "The list looks otherwise when come back to";
+    GoBack();
+    EXPECT_TRUE(app->Shot().pixels == menu.pixels) << "The main menu looks otherwise when come back to";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, MemoryJourney,

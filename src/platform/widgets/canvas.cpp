@@ -37,8 +37,11 @@ void Canvas::OnEnable() {
     FollowScreen();
 }
 
+// What a canvas drew last holds its pictures, among them an entry's, which can be tens of megabytes with
+// the renderer's copy. A canvas that is not shown lets go of them; Draw paints it anew when it is again.
 void Canvas::OnDisable() {
     scene().Shared<EnabledSet<Canvas>>().Remove(*this);
+    *list = DrawList{};
     Widget::OnDisable();
 }
 

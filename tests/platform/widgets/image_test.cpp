@@ -40,6 +40,28 @@ TEST_F(Images, APictureIsStretchedContainedCoveredOrPartlyFilled) {
     }
 }
 
+// A canvas that is not shown holds none of the pictures it drew, which can be large, and paints them
+// again once it is shown again.
+TEST_F(Images, AHiddenCanvasLetsGoOfItsPicturesAndShowsThemAgain) {
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixel(0, 0, kRed);
+    Image& image = At({{0, 0}, {100, 100}}).AddComponent<Image>();
+    image.SetTexture(texture);
+    const Bitmap shown = Shot();
+
+    root.SetActive(false);
+    EXPECT_TRUE(Shows(Shot(), {50, 50}, kBlack));
+    root.SetActive(true);
+    EXPECT_TRUE(Shot().pixels == shown.pixels) << "The canvas shown again looks otherwise";
+
+    const std::weak_ptr<const Texture> drawn = texture;
+    root.SetActive(false);
+    image.SetTexture(nullptr);
+    texture.reset();
+    Shot();
+    EXPECT_TRUE(drawn.expired()) << "The hidden canvas holds the picture it drew last";
+}
+
 TEST_F(Images, ARoundMaskCutsAFadedGroupWithoutShowingItself) {
     GameObject& porthole = At({{100, 100}, {100, 100}});
     porthole.AddComponent<Image>(kRed, 50);
