@@ -45,14 +45,16 @@ Task<> Archive::OnRefresh() {
 }
 
 // An update that cannot store what it fetched (a full or read-only disk) is logged, and the list shows
-// what is stored, rather than a busy panel that never ends.
+// what is stored, rather than a busy panel that never ends. An update outlives the screen; once the
+// user has left, the list waits for the next opening, since building it would flash the busy panel over
+// the next screen, which then takes the touch meant for that screen.
 Task<> Archive::BuildArchiveListAfter(Task<> update) {
     try {
         co_await std::move(update);
     } catch (...) {
         LogException();
     }
-    BuildArchiveList();
+    if (IsOpen()) BuildArchiveList();
 }
 
 void Archive::BuildArchiveList() {

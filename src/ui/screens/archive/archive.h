@@ -17,7 +17,8 @@ class Archive final : public Component {
 public:
     void Init(HelloARCore& root);
 
-    // Both update the store, unless that was done lately, and build the list; also when the update fails.
+    // Both update the store, unless that was done lately, and build the list; also when the update fails,
+    // but not when the user has left meanwhile.
     Task<> OnOpen();
     Task<> OnRefresh();
     void BuildArchiveList();

@@ -131,9 +131,11 @@ Task<> Archive::DownloadAsset(LoadedContentEntryPtr loaded) {
     if (IsOpen()) helloARCore->DisplayContent(loaded, ContentSelector::ARCHIVE);
 }
 
-// A user who has left during a download is not pulled into the viewer when it ends.
+// A user who has left during a download is not pulled into the viewer when it ends. The mode is on from
+// entering the screen to leaving it; the screen's state changes only after that, and an opening whose
+// update is skipped builds its list at once.
 bool Archive::IsOpen() const {
-    return helloARCore->uiController->CurrentState() == GUIState::ARCHIVE_GUI;
+    return gameObject().ActiveSelf();
 }
 
 }  // namespace quor
