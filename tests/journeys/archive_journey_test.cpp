@@ -121,7 +121,8 @@ TEST_F(ArchiveJourney, ADamagedModelIsToldAndClosingTheMessageLeadsBackToTheArch
 }
 
 // Opening the archive starts a data update, which goes on after the user has left. Here it ends while a
-// finger is down on the main menu's archive button, and the finger lifts in the next frame.
+// finger is down on the main menu's archive button, and the finger lifts in the next frame. The archive
+// that this opens again builds its list at once, since the update is recent.
 TEST_F(ArchiveJourney, AnUpdateThatEndsAfterTheUserLeftLetsATapOnTheMainMenuThrough) {
     constexpr const char* kEntryList = "/contents/contententries?";
     StartMain();

@@ -45,19 +45,21 @@ Task<> Archive::OnRefresh() {
 }
 
 // An update that cannot store what it fetched (a full or read-only disk) is logged, and the list shows
-// what is stored, rather than a busy panel that never ends. An update outlives the screen; once the
-// user has left, the list waits for the next opening, since building it would flash the busy panel over
-// the next screen, which then takes the touch meant for that screen.
+// what is stored, rather than a busy panel that never ends.
 Task<> Archive::BuildArchiveListAfter(Task<> update) {
     try {
         co_await std::move(update);
     } catch (...) {
         LogException();
     }
-    if (IsOpen()) BuildArchiveList();
+    BuildArchiveList();
 }
 
+// An update or a removal outlives the screen. Once the user has left, the list waits for the next
+// opening: building it would flash the busy panel over the next screen, which then takes the touch
+// meant for that screen.
 void Archive::BuildArchiveList() {
+    if (!IsOpen()) return;
     Busy().Show(BlendMode::INSTANT);
     selectedEntry = nullptr;
     ClearContentList();

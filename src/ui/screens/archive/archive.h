@@ -17,10 +17,10 @@ class Archive final : public Component {
 public:
     void Init(HelloARCore& root);
 
-    // Both update the store, unless that was done lately, and build the list; also when the update fails,
-    // but not when the user has left meanwhile.
+    // Both update the store, unless that was done lately, and build the list; also when the update fails.
     Task<> OnOpen();
     Task<> OnRefresh();
+    // Only while the archive is open; after the user has left it does nothing.
     void BuildArchiveList();
     void ClearContentList();
 
