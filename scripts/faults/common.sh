@@ -149,6 +149,17 @@ await_log() {
     done
 }
 
+# tap_opens WHAT NAME: taps WHAT, and fails unless that opened the object NAME: a screen, as ArchiveGUI, or a
+# panel, as BusyPanel or PopupPanel. A tap opens what it opens in the frame in which the finger lifts, so this
+# looks at once. A lost tap, as one whose finger lifts on a panel that flashed up meanwhile, thus fails here by
+# its name, not at a later command that finds another screen, or an app that a back key has quit.
+tap_opens() {
+    drive "tap $1"
+    try_drive "find $2" && return
+    try_drive texts || true
+    fail "the tap on $1 did not open $2; the screen shows ${answer:-nothing}; the log is $drive_log"
+}
+
 # back_to_main_menu: the back key, until the main menu shows.
 back_to_main_menu() {
     drive back

@@ -1,10 +1,13 @@
 #include "app/main_scene.h"
+#include "config/quor_client_handler.h"
 #include "platform/core/files.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene.h"
+#include "platform/widgets/queries.h"
 #include "support/journey/markerless_test.h"
 #include "ui/screens/archive/archive_gui.h"
 #include "ui/screens/archive/content_entry_list_item.h"
+#include "ui/screens/main_menu_gui.h"
 
 namespace quor {
 namespace {
@@ -115,6 +118,33 @@ TEST_F(ArchiveJourney, ADamagedModelIsToldAndClosingTheMessageLeadsBackToTheArch
     }
     Play("Orrery");
     EXPECT_TRUE(IsActive("Orrery"));
+}
+
+// Opening the archive starts a data update, which goes on after the user has left. Here it ends while a
+// finger is down on the main menu's archive button, and the finger lifts in the next frame. The archive
+// that this opens again builds its list at once, since the update is recent.
+TEST_F(ArchiveJourney, AnUpdateThatEndsAfterTheUserLeftLetsATapOnTheMainMenuThrough) {
+    constexpr const char* kEntryList = "/contents/contententries?";
+    StartMain();
+    cms.Stall(kEntryList);
+    app->Tap("archiveButton");
+    app->RunUntil([&] { return !cms.Requests(kEntryList).empty(); }, "the request for the entry list");
+    GoBack();
+    ASSERT_EQ(ui().CurrentState(), GUIState::MAIN_MENU_GUI);
+
+    const std::optional<Vector2> point = TapPointOf(ui().mainMenuGUI->archiveButton->gameObject());
+    ASSERT_TRUE(point) << "The archive button takes no touch";
+    app->Touch(0, TouchPhase::Began, *point);
+    app->Wait(1.0 / 60);
+    cms.Heal();
+    app->RunUntil([&] { return root().quorClientHandler->dataInitialized; }, "the end of the update");
+    EXPECT_FALSE(IsActive("BusyPanel")) << "The busy panel covers the main menu";
+    EXPECT_EQ(ui().archiveGUI->contentList->ChildCount(), 0u) << "The archive that was left has a list";
+
+    app->Touch(0, TouchPhase::Ended, *point);
+    app->Wait(1.0 / 60);
+    ASSERT_EQ(ui().CurrentState(), GUIState::ARCHIVE_GUI) << "The tap on the archive button was lost";
+    app->Until("Lighthouse");
 }
 
 TEST_F(ArchiveJourney, WithoutAReadableConfigurationTheMenusWorkAndContentModesSaySo) {

@@ -55,7 +55,11 @@ Task<> Archive::BuildArchiveListAfter(Task<> update) {
     BuildArchiveList();
 }
 
+// An update or a removal outlives the screen. Once the user has left, the list waits for the next
+// opening: building it would flash the busy panel over the next screen, which then takes the touch
+// meant for that screen.
 void Archive::BuildArchiveList() {
+    if (!IsOpen()) return;
     Busy().Show(BlendMode::INSTANT);
     selectedEntry = nullptr;
     ClearContentList();

@@ -20,6 +20,7 @@ public:
     // Both update the store, unless that was done lately, and build the list; also when the update fails.
     Task<> OnOpen();
     Task<> OnRefresh();
+    // Only while the archive is open; after the user has left it does nothing.
     void BuildArchiveList();
     void ClearContentList();
 

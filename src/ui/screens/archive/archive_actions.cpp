@@ -131,9 +131,12 @@ Task<> Archive::DownloadAsset(LoadedContentEntryPtr loaded) {
     if (IsOpen()) helloARCore->DisplayContent(loaded, ContentSelector::ARCHIVE);
 }
 
-// A user who has left during a download is not pulled into the viewer when it ends.
+// A user who has left during a download is not pulled into the viewer when it ends, and one who has left
+// during an update gets no list. The mode's object is on from entering the screen to leaving it. The
+// controller's state is not: it changes only after the mode is switched on, and an opening whose update
+// was done lately builds its list at once, before that.
 bool Archive::IsOpen() const {
-    return helloARCore->uiController->CurrentState() == GUIState::ARCHIVE_GUI;
+    return gameObject().ActiveSelf();
 }
 
 }  // namespace quor
