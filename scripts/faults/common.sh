@@ -12,16 +12,27 @@ bin=$(cd "$QUOR_BIN" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quor-faults.XXXXXX")
 cms_pid=
 drive_pid=
+# How many of the exits that wait_well judged were checked for leaks, and how many not.
+exits_checked=0
+exits_unchecked=0
 
+# Ends what runs and removes the work folder. A run that judged exits and checked none of them for leaks, since
+# the leak checker fell over at each, fails, having said nothing of leaks.
 finish() {
     local status=$?
     drive_kill
     cms_stop
+    if ((status == 0 && exits_unchecked > 0 && exits_checked == 0)); then
+        echo "FAILED: no exit was checked for leaks: the leak checker fell over at each of the $exits_unchecked" \
+            "exit(s) judged" >&2
+        status=1
+    fi
     if ((status != 0 && status != 77)) || [[ ${QUOR_FAULTS_KEEP:-} == 1 ]]; then
         echo "The work folder stays: $work" >&2
     else
         rm -rf "$work"
     fi
+    exit "$status"
 }
 trap finish EXIT
 
@@ -108,13 +119,18 @@ source "$top/scripts/lib/leak-checker.sh"
 
 # wait_well PID LOG WHAT: waits for the program PID, which writes LOG, and fails unless it ended well. Should
 # the leak checker of a sanitized build fall over by itself as the program ends (see leak-checker.sh), when
-# the program itself ended well, that says nothing of it and is let pass with a note. Anything else fails, a
-# leak that the checker found among it.
+# the program itself ended well, that says nothing of it and is let pass with a note, but the run fails at its
+# end if that happened at every exit judged (see finish). Anything else fails, a leak that the checker found
+# among it.
 wait_well() {
     local status=0
     wait "$1" || status=$?
-    ((status == 0)) && return 0
+    if ((status == 0)); then
+        exits_checked=$((exits_checked + 1))
+        return 0
+    fi
     if leak_checker_fell_over "$status" "$2"; then
+        exits_unchecked=$((exits_unchecked + 1))
         echo "$(basename "$0"): the leak checker fell over by itself as $3 ended, which was thus not checked" \
             "for leaks; its log is $2" >&2
         return 0

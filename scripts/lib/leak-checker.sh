@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Sourced by the scripts that judge how a program built with the address sanitizer ended. Sourcing it only
-# defines a variable and a function.
+# Sourced by the scripts that judge how a program built with the address sanitizer ended, and by those that
+# check that such a program can be so judged. Sourcing it only defines a variable and functions.
 #
 # The leak checker runs as such a program exits. It can fall over by itself ("LeakSanitizer has encountered a
 # fatal error"), which says nothing about the program: it always does under a tracer, which keeps it from
@@ -19,4 +19,48 @@ leak_checker_fell_over() {
     log=$(tail -c +$((${3:-0} + 1)) "$2")
     [[ $log == *"LeakSanitizer has encountered a fatal error"* && $log != *"LeakSanitizer: detected memory leaks"* &&
         $log != *"ERROR: AddressSanitizer"* && $log != *"runtime error:"* ]]
+}
+
+# hooks_missing PATH...: says, one line for each, which of the programs named, and of the programs in the
+# folders named, lack the sanitizer hooks, on which the judging above rests; without them a program's leak
+# checker also reports what the libraries keep for the life of the process, and may fall over. A folder that
+# is missing or holds no program is said too, since it would check nothing. Fails when it said anything.
+hooks_missing() {
+    local path file programs said=0
+    for path; do
+        if [[ -d $path ]]; then
+            programs=()
+            for file in "$path"/*; do
+                is_program "$file" && programs+=("$file")
+            done
+            if ((${#programs[@]} == 0)); then
+                echo "$path holds no program, so nothing in it was checked for the sanitizer hooks"
+                said=1
+            fi
+        elif [[ -e $path ]]; then
+            programs=("$path")
+            if ! is_program "$path"; then
+                echo "$path is not a program"
+                said=1
+                continue
+            fi
+        else
+            echo "$path: no such folder or program, so nothing was checked for the sanitizer hooks there"
+            said=1
+            continue
+        fi
+        for file in "${programs[@]}"; do
+            # grep reads it all, so that nm never writes into a closed pipe.
+            if ! nm --defined-only "$file" 2>/dev/null | grep ' T __asan_default_options$' >/dev/null; then
+                echo "$file lacks the sanitizer hooks (src/app/main/sanitizer_hooks.cpp)"
+                said=1
+            fi
+        done
+    done
+    ((said == 0))
+}
+
+# is_program FILE: whether it is a program of its own, rather than a library or a script.
+is_program() {
+    [[ -f $1 && -x $1 && $1 != *.so && $(head -c 4 "$1") == $'\x7fELF' ]]
 }

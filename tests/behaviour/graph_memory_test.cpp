@@ -119,6 +119,19 @@ TEST(GraphMemoryDeathTest, UnderTheAddressSanitizerAUseOfWhatIsNotHandedOutIsRep
              a.memory.reset();
          },
          nullptr},
+        {"allocations of no bytes, from the heap and from the graph, freed",
+         [](TwoAllocations& a) {
+             // Free reads a byte of each, which must be its own.
+             {
+                 const GraphMemory::Scope scope(*a.memory);
+                 void* const first = GraphMemory::Allocate(0);
+                 void* const second = GraphMemory::Allocate(0);
+                 GraphMemory::Free(first);
+                 GraphMemory::Free(second);
+             }
+             GraphMemory::Free(GraphMemory::Allocate(0));
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
