@@ -16,8 +16,8 @@ namespace {
 
 // The first rounds fill caches: fonts, thumbnails, shaders, the store's files.
 constexpr int kWarmUpRounds = 10;
-// Five rounds after the warm-up grow by less than 100 KB, on every run; an entry that kept 512 KiB each
-// time it was shown would grow by 2.5 MiB.
+// Five rounds after the warm-up grew by at most 140 KB in 30 runs beside the whole suite; an entry that
+// kept 512 KiB each time it was shown grows by 2.5 MiB.
 constexpr long kMostGrowth = 1 << 20;
 // A sanitizer holds freed memory back on purpose; its leak checker takes over there.
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
