@@ -75,6 +75,11 @@ protected:
         return {AllocatedBytes(), app->scene().ObjectCount(),
                 app->engine().device.Get<Graphics>().LiveAssetCount(), app->engine().loop.WaitingTasks()};
     }
+
+    static void ExpectLittleGrowth(const Footprint& before, const Footprint& after) {
+        if (kCountsBytes)
+            EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
+    }
 };
 
 class MemoryJourney : public MemoryTest, public testing::WithParamInterface<Kind> {};
@@ -91,8 +96,7 @@ TEST_P(MemoryJourney, OpeningAndLeavingAnEntryAgainAndAgainKeepsNothingOfIt) {
     EXPECT_EQ(after.objects, before.objects);
     EXPECT_EQ(after.gpuCopies, before.gpuCopies);
     EXPECT_EQ(after.tasks, before.tasks);
-    if (kCountsBytes)
-        EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
+    ExpectLittleGrowth(before, after);
 }
 
 // A viewer that is closed holds nothing of what it showed, 18 MB of Aurora's picture with the renderer's
@@ -113,8 +117,7 @@ TEST_F(MemoryTest, AClosedViewerHoldsNoPictureAndEveryScreenShowsItsOwnAgain) {
     EXPECT_TRUE(Visit(kPicture).pixels == picture.pixels) << "The picture looks otherwise when opened again";
     const Footprint after = Measure();
     EXPECT_EQ(after.gpuCopies, before.gpuCopies);
-    if (kCountsBytes)
-        EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
+    ExpectLittleGrowth(before, after);
 
     EXPECT_TRUE(app->Shot().pixels == list.pixels) << "The list looks otherwise when come back to";
     GoBack();
