@@ -71,8 +71,7 @@ void QuorClientHandler::BuildServices(const quor::ProjectConfig& config) {
                         MD5Tools::CalculateMD5Hash(config.host + config.projectId) + "/";
     QuorOneFileUtils::ConfigureFilePath(projectFolderPath);
     assetService = std::make_shared<quor::AssetService>(config.host, config.projectId, config.projectAPIKey,
-                                                        _downloadMarkers, projectFolderPath,
-                                                        DownloadProgressHandler(busyPanel));
+                                                        _downloadMarkers, projectFolderPath);
     behaviourService = std::make_shared<quor::BehaviourService>(
         WebserviceUtil(config.host), config.projectAPIKey, config.projectId,
         fs::path(projectFolderPath) / behaviourDefinitionFilePath);
@@ -99,19 +98,44 @@ void QuorClientHandler::HandlePreloading() {
 Task<> QuorClientHandler::DataUpdate() {
     LogInfo("updating...");
     if (!ConnectivityUtils::InternetAvailable()) co_return;
-    quor::AssetService& store = AssetService();
+    if (updating) {
+        // Two updates at once would fetch everything twice and end in two lists.
+        updateHold.Renew(BlendMode::INSTANT);
+        updateHold.SetProgress(updateStep);
+        co_await updateEnded.Wait();
+        co_return;
+    }
+    updating = true;
+    try {
+        co_await RunDataUpdate();
+    } catch (...) {
+        updating = false;
+        updateEnded.ResumeAll();
+        throw;
+    }
+    updating = false;
+    updateEnded.ResumeAll();
+}
 
-    busyPanel->ShowAtOnce();
-    busyPanel->SetProgress("Initializing Assets");
-    co_await store.UpdateData();
-    busyPanel->SetProgress("Downloading Behaviour Definitions");
+// The panel is the update's only while no later job or screen has taken it; see BusyHold.
+Task<> QuorClientHandler::RunDataUpdate() {
+    quor::AssetService& store = AssetService();
+    updateHold = busyPanel->Hold(BlendMode::INSTANT);
+    ShowUpdateStep("Initializing Assets");
+    co_await store.UpdateData(updateHold);
+    ShowUpdateStep("Downloading Behaviour Definitions");
     const auto definitions = co_await behaviourService->DownloadBehaviourDefinitionsAsync();
-    busyPanel->SetProgress("Storing Behaviours");
+    ShowUpdateStep("Storing Behaviours");
     co_await behaviourService->SaveBehaviourDefinitionsAsync(definitions);
 
     _lastUpdateTime = Engine::Current().Time().time;
     dataInitialized = true;
-    busyPanel->HideAtOnce();
+    std::exchange(updateHold, {}).Hide(BlendMode::INSTANT);
+}
+
+void QuorClientHandler::ShowUpdateStep(const char* step) {
+    updateStep = step;
+    updateHold.SetProgress(step);
 }
 
 Task<> QuorClientHandler::RegularDataUpdate() {

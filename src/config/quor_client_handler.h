@@ -10,6 +10,7 @@
 #include "behaviour/behaviour_container.h"
 #include "config/project_config.h"
 #include "net/ui_service.h"
+#include "platform/core/wait_list.h"
 #include "platform/engine/component.h"
 #include "store/asset_service.h"
 #include "store/busy_indicator.h"
@@ -30,7 +31,8 @@ public:
 
     // Starts downloading every entry's files, if `cacheConfig` asks for that.
     void HandlePreloading();
-    // Brings the store and the sub-graph definitions up to date, behind the busy panel.
+    // Brings the store and the sub-graph definitions up to date, behind the busy panel. A call while an
+    // update runs joins it, showing the panel again for it, and ends when it does.
     Task<> DataUpdate();
     // The same, unless an update ended within `_updateInterval`, or within ten seconds.
     Task<> RegularDataUpdate();
@@ -66,8 +68,14 @@ private:
     void BuildServices(const quor::ProjectConfig& config);
     void InformInitializedSubscribers();
     bool UpdatedWithin(double seconds) const;
+    Task<> RunDataUpdate();
+    void ShowUpdateStep(const char* step);
 
     Handle<BusyIndicator> busyPanel;
+    BusyHold updateHold;  // of the update under way, if any
+    const char* updateStep = "";
+    bool updating = false;
+    WaitList updateEnded;
     std::optional<quor::ProjectConfig> projectConfig;
     std::string projectFolderPath;
     std::shared_ptr<quor::AssetService> assetService;

@@ -71,6 +71,7 @@ void ContentEntryDisplay::StopDisplaying() {
     behaviourContainer->OnUnLoad = nullptr;
     runningRootLoad = 0;
     UnloadAllAssetPacks();
+    std::exchange(loading, {}).Hide(BlendMode::BLEND);
 }
 
 bool ContentEntryDisplay::IsDisplaying(const ContentEntry& entry) const {
@@ -85,7 +86,10 @@ Task<> ContentEntryDisplay::LoadAndDisplayEntry(LoadedContentEntryPtr loaded) {
         co_await ShowRootPack(std::move(loaded), load);
     } catch (...) {
         // Else the busy panel would go on saying "Loading Asset" until the user gives up.
-        if (IsWanted(load)) helloARCore->ShowLoadingFailure(*this);
+        if (IsWanted(load)) {
+            std::exchange(loading, {}).Hide(BlendMode::BLEND);
+            helloARCore->ShowLoadingFailure(*this);
+        }
         throw;
     }
 }
@@ -94,8 +98,8 @@ Task<> ContentEntryDisplay::ShowRootPack(LoadedContentEntryPtr loaded, std::uint
     const ContentEntryPtr entry = Require(loaded).contentEntry;
     const auto isWanted = [&] { return IsWanted(load); };
 
-    helloARCore->ShowBusyPanel("Loading Asset");
-    co_await helloARCore->quorClientHandler->AssetService().UpdateContentEntry(entry);
+    loading = helloARCore->ShowBusyPanel("Loading Asset");
+    co_await helloARCore->quorClientHandler->AssetService().UpdateContentEntry(entry, loading);
     if (!isWanted()) co_return;
     const AssetPackPtr pack = loaded->assetPack = AssetService::GetRootAssetPack(entry);
     loaded->asset = helloARCore->quorClientHandler->AssetService().GetAsset(pack);
@@ -116,16 +120,17 @@ Task<> ContentEntryDisplay::ShowRootPack(LoadedContentEntryPtr loaded, std::uint
     behaviour::GlobalVariable::SetVariableDatas(entry->behaviourVariables);
     StartGraphs(*root, *pack, reference);
     loadedAssetPacks.emplace(reference->Id(), root);
-    DelayedInit(entry->_id).Detach();
+    DelayedInit(entry->_id, clearingsBefore).Detach();
 }
 
-Task<> ContentEntryDisplay::DelayedInit(std::string entryId) {
+// Once what was shown is gone (the display was stopped, or a later load began), so is its reason to speak.
+Task<> ContentEntryDisplay::DelayedInit(std::string entryId, std::uint64_t shown) {
     co_await Seconds(kSettlingSeconds);
-    if (IsDestroyed()) co_return;
+    if (IsDestroyed() || clearings != shown) co_return;
     currentBounds = Bounds::Around(assetBundleSpawnParent->transform().Position(), {});
     currentBounds.Encapsulate(GameObjectExtension::GetBoundsFiltered(*assetBundleSpawnParent));
     helloARCore->getBoundsEvent(currentBounds);
-    helloARCore->HideBusyPanel();
+    std::exchange(loading, {}).Hide(BlendMode::BLEND);
     helloARCore->onContentLoadedEvent(entryId);
 }
 

@@ -21,7 +21,8 @@ public:
     // Starts LoadAndDisplayEntry without waiting.
     void StartDisplaying(LoadedContentEntryPtr entry);
     void ReloadCurrentEntry() override;
-    // Unloads everything; loads that still wait end without showing anything.
+    // Unloads everything and takes the busy panel of a load away; loads that still wait end without
+    // showing anything.
     void StopDisplaying();
     bool IsLoading() const { return runningRootLoad != 0; }
     // Whether that entry is shown or on its way.
@@ -59,9 +60,10 @@ private:
     GameObject& LoadAndDisplayUIEntry(const std::string& path);
     void Connect(BehaviourContainer& container);
     void StartGraphs(GameObject& root, const AssetPack& pack, const PackReference& reference);
-    Task<> DelayedInit(std::string entryId);
+    Task<> DelayedInit(std::string entryId, std::uint64_t shown);
 
     Handle<DisplayHost> helloARCore;
+    BusyHold loading;  // of the latest root load, until it has settled
     std::map<std::string, Handle<GameObject>> loadedAssetPacks;  // the roots, by their references' ids
     LoadedContentEntryPtr loadedContentEntry;
     Bounds currentBounds;

@@ -6,6 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/core/geometry.h"
 #include "platform/engine/component.h"
+#include "store/busy_indicator.h"
 
 namespace quor {
 
@@ -23,11 +24,10 @@ using OnContentLoadedEvent = Event<const std::string&>;
 // derives from it.
 class DisplayHost : public Component {
 public:
-    // Fades the busy panel in, with that info and no progress text; fades it out.
-    virtual void ShowBusyPanel(const std::string& info) = 0;
-    virtual void HideBusyPanel() = 0;
-    // That display could not show its entry: takes the busy panel away and says so, in a popup
-    // whose closing leaves the display's viewer.
+    // Fades the busy panel in for a new job, with that info and no progress text.
+    virtual BusyHold ShowBusyPanel(const std::string& info) = 0;
+    // That display could not show its entry: says so, in a popup whose closing leaves the display's viewer.
+    // The display has taken its busy panel away.
     virtual void ShowLoadingFailure(const ContentEntryDisplay& display) = 0;
 
     Handle<ThumbnailGeneratorCamera> thumbnailGeneratorCamera;

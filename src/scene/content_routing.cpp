@@ -76,7 +76,6 @@ std::optional<GUIState> HelloARCore::ViewerOf(const ContentEntryDisplay& display
 }
 
 void HelloARCore::ShowLoadingFailure(const ContentEntryDisplay& display) {
-    HideBusyPanel();
     // Decided when it is closed: a load that fails at once does so before its viewer is current.
     const Action leave = [this, viewer = ViewerOf(display)] {
         if (viewer && uiController->CurrentState() == *viewer) uiController->StepBack();
@@ -104,15 +103,10 @@ void HelloARCore::ConnectionCheck(std::uint32_t dataSize, Action onNoInternet, A
                                        std::move(onDeclined));
 }
 
-void HelloARCore::ShowBusyPanel(const std::string& info) {
-    BusyPanel& busyPanel = *uiController->busyPanel;
-    busyPanel.Show(BlendMode::BLEND);
-    busyPanel.SetInfo(info);
-    busyPanel.SetProgress("");
-}
-
-void HelloARCore::HideBusyPanel() {
-    uiController->busyPanel->Hide(BlendMode::BLEND);
+BusyHold HelloARCore::ShowBusyPanel(const std::string& info) {
+    const BusyHold busy = uiController->busyPanel->Hold(BlendMode::BLEND);
+    busy.SetInfo(info);
+    return busy;
 }
 
 }  // namespace quor

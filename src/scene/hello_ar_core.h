@@ -62,8 +62,7 @@ public:
     // ConnectivityUtils::ConnectionCheck with this scene's popup and mobile-data limit.
     void ConnectionCheck(std::uint32_t dataSize, Action onNoInternet, Action onConfirmed, Action onDeclined);
 
-    void ShowBusyPanel(const std::string& info) override;
-    void HideBusyPanel() override;
+    BusyHold ShowBusyPanel(const std::string& info) override;
     void ShowLoadingFailure(const ContentEntryDisplay& display) override;
 
     Handle<ArCamera> arCamera;

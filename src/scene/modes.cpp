@@ -8,6 +8,7 @@
 #include "tracking/marker_scanner.h"
 #include "tracking/marker_tracker.h"
 #include "ui/screens/archive/archive.h"
+#include "ui/screens/archive/archive_gui.h"
 #include "ui/screens/ground_plane_tracker_gui.h"
 #include "ui/screens/ui_controller.h"
 
@@ -44,8 +45,10 @@ void HelloARCore::ActivateArchive() {
     archive->OnOpen().Detach();
 }
 
+// The nearby search lives inside the archive's screen and goes with it.
 void HelloARCore::DeactivateArchive() {
-    archive->ClearContentList();
+    if (uiController->archiveGUI->ResetLocationFilter()) DeactivateLocationScanner();
+    archive->Leave();
     archive->gameObject().SetActive(false);
 }
 

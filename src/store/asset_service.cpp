@@ -53,13 +53,12 @@ std::string_view LocalEnding(std::string_view filename) {
 }  // namespace
 
 AssetService::AssetService(std::string host, std::string projectId, std::string apiKey, bool downloadMarkers,
-                           std::string projectFolderPath, DownloadProgressHandler downloadProgressHandler)
+                           std::string projectFolderPath)
     : webservice(std::move(host)),
       projectId(std::move(projectId)),
       apiKey(std::move(apiKey)),
       downloadMarkers(downloadMarkers),
       projectFolderPath(projectFolderPath),
-      downloadProgressHandler(std::move(downloadProgressHandler)),
       userSettings(UserSettings::ReadOrCreate(fs::path(projectFolderPath) / "userSettings.json")) {
     fs::create_directories(projectFolderPath);
     LoadOfflineData();

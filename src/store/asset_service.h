@@ -11,6 +11,7 @@
 #include "platform/core/task.h"
 #include "platform/engine/texture.h"
 #include "store/asset_filter.h"
+#include "store/busy_indicator.h"
 #include "store/download_progress_handler.h"
 #include "store/user_settings.h"
 
@@ -27,12 +28,11 @@ public:
 
     // Starts from the offline copy.
     AssetService(std::string host, std::string projectId, std::string apiKey, bool downloadMarkers,
-                 std::string projectFolderPath, DownloadProgressHandler downloadProgressHandler);
+                 std::string projectFolderPath);
 
     const std::string& Host() const { return webservice.Host(); }
     const std::string& ProjectId() const { return projectId; }
     const std::string& ApiKey() const { return apiKey; }
-    DownloadProgressHandler& ProgressHandler() { return downloadProgressHandler; }
     // The description files of the datasets asked for in this run.
     const std::vector<std::string>& DatasetPaths() const { return datasetPaths; }
     const AssetFilter& Filter() const { return defaultFilter; }
@@ -70,24 +70,27 @@ public:
         userSettings.AddScannedContentEntry(contentEntryId);
     }
 
-    // ---- Synchronisation
+    // ---- Synchronisation. A run of downloads writes how far it is through the busy panel's hold that
+    // it is given, if any: that of the job that started it.
 
     // Groups, entries, datasets and markers; then the offline copy.
-    Task<> UpdateData();
+    Task<> UpdateData(BusyHold progress = {});
     Task<> UpdateDataSets() { return DownloadDatasets(); }
     Task<> DownloadContentEntryGroups();
     Task<> DownloadAllContentEntries();
-    Task<> DownloadDatasets();
+    Task<> DownloadDatasets(BusyHold progress = {});
     Task<> DownloadMarkers();
     // Entries that `fresh` lacks lose their files and their scanned mark.
     void UpdateContentEntryList(ContentEntries fresh);
     // Updates the record in place, which gives it new packs, and fetches its outdated files.
-    Task<> UpdateContentEntry(ContentEntryPtr entry);
+    Task<> UpdateContentEntry(ContentEntryPtr entry, BusyHold progress = {});
     // UpdateData, then the outdated files of all entries.
     Task<> UpdateAllAssetFiles();
     // These fetch the files whatever their status, one after another.
-    Task<> UpdateAssetFiles(std::vector<AssetPtr> assets);
-    Task<> UpdateAssetFile(AssetPtr asset) { return UpdateAssetFiles({std::move(asset)}); }
+    Task<> UpdateAssetFiles(std::vector<AssetPtr> assets, BusyHold progress = {});
+    Task<> UpdateAssetFile(AssetPtr asset, BusyHold progress = {}) {
+        return UpdateAssetFiles({std::move(asset)}, std::move(progress));
+    }
 
     // ---- Deletion. Records stay listed; no entry means nothing to do.
 
@@ -152,8 +155,9 @@ private:
     ContentEntryPtr FindEntry(const std::string& id) const;
     ContentEntryPtr FindEntryOfTarget(const std::string& targetId) const;
     ContentEntryPtr MarkScanned(ContentEntryPtr entry);
-    Task<> DownloadOutdatedFiles(ContentEntries entries);
-    Task<> DownloadCounted(std::string folder, std::string name, std::string route);
+    Task<> DownloadOutdatedFiles(ContentEntries entries, BusyHold progress);
+    Task<> DownloadCounted(std::string folder, std::string name, std::string route,
+                           std::shared_ptr<DownloadProgressHandler> progress);
     bool WasViewed(const ContentEntryPtr& entry) const;
     bool IsVisibleInArchive(const ContentEntryPtr& entry) const;
 
@@ -162,7 +166,6 @@ private:
     std::string apiKey;
     bool downloadMarkers;
     std::string projectFolderPath;
-    DownloadProgressHandler downloadProgressHandler;
     AssetFilter defaultFilter;
     UserSettings userSettings;
 

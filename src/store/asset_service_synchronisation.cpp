@@ -36,10 +36,10 @@ Task<std::vector<AssetPtr>> KeepOutdated(std::vector<AssetPtr> assets) {
 
 }  // namespace
 
-Task<> AssetService::UpdateData() {
+Task<> AssetService::UpdateData(BusyHold progress) {
     co_await DownloadContentEntryGroups();
     co_await DownloadAllContentEntries();
-    co_await DownloadDatasets();
+    co_await DownloadDatasets(std::move(progress));
     if (downloadMarkers) co_await DownloadMarkers();
     InjectCrossReferences();
     SaveOfflineData();
@@ -72,12 +72,12 @@ void AssetService::UpdateContentEntryList(ContentEntries fresh) {
     contentEntries = std::move(fresh);
 }
 
-Task<> AssetService::DownloadDatasets() {
+Task<> AssetService::DownloadDatasets(BusyHold progress) {
     const auto response = co_await webservice.SendRequest(GetDatasetFileNames(projectId, apiKey));
     if (!response || !response->datasets) co_return;
 
-    downloadProgressHandler.Clear();
-    downloadProgressHandler.filesToDownload = 2 * static_cast<int>(response->datasets->size());
+    const auto counter = std::make_shared<DownloadProgressHandler>(std::move(progress));
+    counter->filesToDownload = 2 * static_cast<int>(response->datasets->size());
     const std::string folder = std::filesystem::path(projectFolderPath) / DATASETS_FOLDER;
     for (const DataSetInfo& dataset : *response->datasets) {
         // Noted first, so that the older files still serve when the new ones cannot be stored.
@@ -85,9 +85,9 @@ Task<> AssetService::DownloadDatasets() {
         if (!path.empty() && std::ranges::find(datasetPaths, path) == datasetPaths.end())
             datasetPaths.push_back(path);
         co_await DownloadCounted(folder, dataset.xml,
-                                 DatasetHelper::GetDataSetXMLRoute(projectId, apiKey, dataset.xml));
+                                 DatasetHelper::GetDataSetXMLRoute(projectId, apiKey, dataset.xml), counter);
         co_await DownloadCounted(folder, dataset.dat,
-                                 DatasetHelper::GetDataSetDATRoute(projectId, apiKey, dataset.dat));
+                                 DatasetHelper::GetDataSetDATRoute(projectId, apiKey, dataset.dat), counter);
     }
 }
 
@@ -104,7 +104,7 @@ Task<> AssetService::DownloadMarkers() {
     }
 }
 
-Task<> AssetService::UpdateContentEntry(ContentEntryPtr entry) {
+Task<> AssetService::UpdateContentEntry(ContentEntryPtr entry, BusyHold progress) {
     ContentEntry& stored = Require(entry);
     const auto response = co_await webservice.SendRequest(GetContentEntriesRequest(projectId, apiKey, true));
     if (Succeeded(response) && response->contententries) {
@@ -113,7 +113,7 @@ Task<> AssetService::UpdateContentEntry(ContentEntryPtr entry) {
     }
     InjectPersistentFilename(stored);
     CleanUpOrphanedAssetFiles();
-    co_await DownloadOutdatedFiles({entry});
+    co_await DownloadOutdatedFiles({entry}, std::move(progress));
 }
 
 Task<bool> AssetService::IsFullyDownloadedAsync(ContentEntryPtr entry) const {
@@ -122,32 +122,33 @@ Task<bool> AssetService::IsFullyDownloadedAsync(ContentEntryPtr entry) const {
 
 Task<> AssetService::UpdateAllAssetFiles() {
     co_await UpdateData();
-    co_await DownloadOutdatedFiles(contentEntries);
+    co_await DownloadOutdatedFiles(contentEntries, {});
 }
 
-Task<> AssetService::DownloadOutdatedFiles(ContentEntries entries) {
+Task<> AssetService::DownloadOutdatedFiles(ContentEntries entries, BusyHold progress) {
     std::vector<AssetPtr> chosen;
     for (const ContentEntryPtr& entry : entries)
         std::ranges::move(GetFilteredAssets(entry), std::back_inserter(chosen));
-    co_await UpdateAssetFiles(co_await KeepOutdated(std::move(chosen)));
+    co_await UpdateAssetFiles(co_await KeepOutdated(std::move(chosen)), std::move(progress));
 }
 
-Task<> AssetService::UpdateAssetFiles(std::vector<AssetPtr> assets) {
+Task<> AssetService::UpdateAssetFiles(std::vector<AssetPtr> assets, BusyHold progress) {
     std::erase_if(assets, [](const AssetPtr& asset) { return !Require(asset).file; });
-    downloadProgressHandler.Clear();
-    downloadProgressHandler.filesToDownload = static_cast<int>(assets.size());
+    const auto counter = std::make_shared<DownloadProgressHandler>(std::move(progress));
+    counter->filesToDownload = static_cast<int>(assets.size());
     for (const AssetPtr& asset : assets) {
         const std::string& name = asset->file->persistenceFilename;
         co_await DownloadCounted(QuorOneFileUtils::GetActualPath(name), name,
-                                 AssetHelper::GetAssetRoute(*asset, apiKey));
+                                 AssetHelper::GetAssetRoute(*asset, apiKey), counter);
     }
 }
 
-Task<> AssetService::DownloadCounted(std::string folder, std::string name, std::string route) {
-    co_await QuorOneFileUtils::DownloadFile(folder, name, Host() + route, [this](float progress) {
-        downloadProgressHandler.SetProgress(progress);
-    });
-    ++downloadProgressHandler.filesDownloaded;
+// Each run counts its own files, so that two at once do not mix their numbers.
+Task<> AssetService::DownloadCounted(std::string folder, std::string name, std::string route,
+                                     std::shared_ptr<DownloadProgressHandler> progress) {
+    co_await QuorOneFileUtils::DownloadFile(folder, name, Host() + route,
+                                            [progress](float share) { progress->SetProgress(share); });
+    ++progress->filesDownloaded;
 }
 
 }  // namespace quor

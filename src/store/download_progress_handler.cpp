@@ -14,10 +14,10 @@ void DownloadProgressHandler::Clear() {
 }
 
 void DownloadProgressHandler::SetProgress(float progress) const {
-    if (!busyPanel) return;
-    busyPanel->SetInfo(fmt::format("Downloading {} / {}", filesDownloaded + 1, filesToDownload));
+    if (!busyPanel.Holds()) return;
+    busyPanel.SetInfo(fmt::format("Downloading {} / {}", filesDownloaded + 1, filesToDownload));
     const double percent = std::nearbyint(progress * 1000) / 10.0;  // a tie goes to the even number
-    busyPanel->SetProgress(Engine::Current().culture().Fixed(percent, 1) + " %");
+    busyPanel.SetProgress(Engine::Current().culture().Fixed(percent, 1) + " %");
 }
 
 }  // namespace quor

@@ -2,16 +2,15 @@
 
 #include <utility>
 
-#include "platform/engine/object.h"
 #include "store/busy_indicator.h"
 
 namespace quor {
 
-// Writes how far a run of downloads is into the busy panel; showing the panel is the caller's job.
+// Counts one run of downloads and writes how far it is into the busy panel, through the hold of the job
+// that started the run; showing the panel is that job's part.
 class DownloadProgressHandler {
 public:
-    explicit DownloadProgressHandler(Handle<BusyIndicator> busyPanel = {})
-        : busyPanel(std::move(busyPanel)) {}
+    explicit DownloadProgressHandler(BusyHold busyPanel = {}) : busyPanel(std::move(busyPanel)) {}
 
     void Clear();
     // Of the current file, from 0 to 1.
@@ -21,7 +20,7 @@ public:
     int filesDownloaded = 0;
 
 private:
-    Handle<BusyIndicator> busyPanel;
+    BusyHold busyPanel;
 };
 
 }  // namespace quor

@@ -13,12 +13,12 @@ bool StoreAccess::IsEntryFullyDownloaded(const ContentEntryPtr& entry) const {
     return Store().IsFullyDownloaded(entry);
 }
 
-Task<> StoreAccess::UpdateEntry(ContentEntryPtr entry) const {
-    co_await Store().UpdateContentEntry(std::move(entry));
+Task<> StoreAccess::UpdateEntry(ContentEntryPtr entry, BusyHold progress) const {
+    co_await Store().UpdateContentEntry(std::move(entry), std::move(progress));
 }
 
-Task<> StoreAccess::UpdateAsset(AssetPtr asset) const {
-    co_await Store().UpdateAssetFile(std::move(asset));
+Task<> StoreAccess::UpdateAsset(AssetPtr asset, BusyHold progress) const {
+    co_await Store().UpdateAssetFile(std::move(asset), std::move(progress));
 }
 
 AssetPackPtr StoreAccess::AssetPack(const ContentEntryPtr& entry) const {

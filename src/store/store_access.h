@@ -4,6 +4,7 @@
 
 #include "model/forward.h"
 #include "platform/engine/component.h"
+#include "store/busy_indicator.h"
 
 namespace quor {
 
@@ -17,8 +18,9 @@ public:
     void Initialize(AssetService& assetService);
 
     bool IsEntryFullyDownloaded(const ContentEntryPtr& entry) const;
-    Task<> UpdateEntry(ContentEntryPtr entry) const;
-    Task<> UpdateAsset(AssetPtr asset) const;
+    // These write how far they are through `progress`.
+    Task<> UpdateEntry(ContentEntryPtr entry, BusyHold progress = {}) const;
+    Task<> UpdateAsset(AssetPtr asset, BusyHold progress = {}) const;
     // The entry's root pack.
     AssetPackPtr AssetPack(const ContentEntryPtr& entry) const;
     // The pack's variant for this device; none for no pack.

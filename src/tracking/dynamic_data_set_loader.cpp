@@ -56,11 +56,7 @@ void DynamicDataSetLoader::Join(GameObject& target) {
 }
 
 void DynamicDataSetLoader::OnTrackingLost() {
-    LogErrorsOf([this] {
-        // A load that is stopped would leave its busy panel behind.
-        if (ceDisplay->IsLoading()) helloARCore->HideBusyPanel();
-        ceDisplay->StopDisplaying();
-    });
+    LogErrorsOf([this] { ceDisplay->StopDisplaying(); });
 }
 
 }  // namespace quor

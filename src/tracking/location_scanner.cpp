@@ -44,10 +44,8 @@ void LocationScanner::StartScanning() {
         gpsPoll = StartRoutine(coWaitforGPS());
         return;
     }
-    BusyPanel& busy = *UI().busyPanel;
-    busy.Show(BlendMode::INSTANT);
-    busy.SetProgress("");
-    busy.SetInfo("Determining current location...");
+    waiting = UI().busyPanel->Hold(BlendMode::INSTANT);
+    waiting.SetInfo("Determining current location...");
     StopRoutine(coWaitForLocation);
     coWaitForLocation = StartRoutine(CoWaitForLocation(kMaxWaitSeconds));
 }
@@ -56,15 +54,14 @@ void LocationScanner::StopScanning() {
     ++searches;
     StopAllRoutines();
     geoService->StopScanning();
-    UI().busyPanel->Hide(BlendMode::INSTANT);
+    std::exchange(waiting, {}).Hide(BlendMode::INSTANT);
 }
 
 Task<> LocationScanner::CoWaitForLocation(int maxWaitTime) {
     geoService->StartScanning();
     int left = maxWaitTime;
     for (; left > 0 && geoService->Status() == LocationServiceStatus::Initializing; --left) {
-        UI().busyPanel->SetProgress(Engine::Current().culture().Grouped(100.0 * left / maxWaitTime, 0) +
-                                    " %");
+        waiting.SetProgress(Engine::Current().culture().Grouped(100.0 * left / maxWaitTime, 0) + " %");
         co_await Seconds(1);
     }
     if (left < 1 || geoService->Status() == LocationServiceStatus::Failed) {
@@ -73,7 +70,7 @@ Task<> LocationScanner::CoWaitForLocation(int maxWaitTime) {
         HandleLocationReceived(geoService->Location()).Detach();
     }
     geoService->StopScanning();
-    UI().busyPanel->Hide(BlendMode::INSTANT);
+    std::exchange(waiting, {}).Hide(BlendMode::INSTANT);
 }
 
 Task<> LocationScanner::coWaitforGPS() {

@@ -5,6 +5,7 @@
 #include "display/loaded_content_entry.h"
 #include "platform/device/location_service.h"
 #include "platform/engine/component.h"
+#include "store/busy_indicator.h"
 #include "ui/screens/forward.h"
 
 namespace quor {
@@ -49,6 +50,7 @@ private:
     Handle<HelloARCore> helloARCore;
     Handle<GeoService> geoService;
     Handle<ContentEntryListItem> selectedEntry;
+    BusyHold waiting;  // of the wait for a location
     RoutineId coWaitForLocation = 0;
     RoutineId gpsPoll = 0;
     std::uint64_t searches = 0;  // tells an answer whether it is still wanted

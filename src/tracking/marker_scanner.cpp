@@ -38,6 +38,7 @@ void MarkerScanner::StartSearchingForMarker() {
 
 void MarkerScanner::StopSearchingForMarker() {
     markerService->DisableScanning();
+    loadedContentEntry = nullptr;
 }
 
 Task<> MarkerScanner::OnMarkerIDResult(std::string markerID) {
@@ -57,9 +58,8 @@ Task<> MarkerScanner::OnMarkerDataSetResult(std::string markerID, Handle<GameObj
 // Each find has a record of its own, since a display may still show that of the previous one.
 MarkerScanner::Find MarkerScanner::BeginLookUp(Handle<GameObject> marker) {
     markerService->DisableScanning();
-    UI().busyPanel->Show(BlendMode::BLEND);
     loadedContentEntry = std::make_shared<LoadedContentEntry>();
-    return {loadedContentEntry, marker};
+    return {loadedContentEntry, marker, UI().CurrentVisit(), UI().busyPanel->Hold(BlendMode::BLEND)};
 }
 
 void MarkerScanner::OnLookedUp(const Find& find) {
@@ -68,7 +68,7 @@ void MarkerScanner::OnLookedUp(const Find& find) {
         UI().popupPanel->Show("CONTENT_ENTRY_NOT_FOUND_HEADLINEd",
                               "CONTENT_ENTRY_NOT_FOUND_MARKER_SCANNER_TEXT", SearchAgain(), "CLOSE",
                               SearchAgain());
-        UI().busyPanel->Hide(BlendMode::BLEND);
+        find.busy.Hide(BlendMode::BLEND);
     } else if (markerService->IsEntryFullyDownloaded(entry)) {
         Display(find);
     } else {
@@ -79,19 +79,21 @@ void MarkerScanner::OnLookedUp(const Find& find) {
 void MarkerScanner::AskToDownload(std::uint32_t size, Step download, const Find& find) {
     const Handle self = this;
     const auto onConfirmed = [self, download, find] {
+        if (!find.visit.Lasts()) return;
         // The user's word counts for more than a marker that came into view behind the question.
         self->loadedContentEntry = find.loaded;
         std::invoke(download, *self, find).Detach();
     };
-    const auto onDeclined = [self] {
-        self->UI().busyPanel->Hide(BlendMode::BLEND);
+    const auto onDeclined = [self, find] {
+        if (!find.visit.Lasts()) return;
+        find.busy.Hide(BlendMode::BLEND);
         self->StartSearchingForMarker();
     };
     helloARCore->ConnectionCheck(size, OnNoInternet(UI()), onConfirmed, onDeclined);
 }
 
 Task<> MarkerScanner::Download(Find find) {
-    co_await markerService->UpdateEntry(find.loaded->contentEntry);
+    co_await markerService->UpdateEntry(find.loaded->contentEntry, find.busy);
     if (IsWanted(find)) Display(find);
 }
 
@@ -105,21 +107,18 @@ void MarkerScanner::Display(const Find& find) {
 }
 
 Task<> MarkerScanner::DownloadAsset(Find find) {
-    co_await markerService->UpdateAsset(find.loaded->asset);
+    co_await markerService->UpdateAsset(find.loaded->asset, find.busy);
     if (IsWanted(find)) HandOver(find);
 }
 
 void MarkerScanner::HandOver(const Find& find) {
     find.loaded->asset = markerService->Asset(find.loaded->assetPack);
-    UI().busyPanel->Hide(BlendMode::BLEND);
+    find.busy.Hide(BlendMode::BLEND);
     helloARCore->DisplayContent(find.loaded, ContentSelector::MARKER_SCANNER, SearchAgain());
 }
 
 bool MarkerScanner::IsWanted(const Find& find) const {
-    using enum GUIState;
-    const GUIState state = UI().CurrentState();
-    return find.loaded == loadedContentEntry &&
-           (state == MARKER_SCANNER_GUI || state == MARKER_TRACKER_GUI || state == GROUNDPLANE_TRACKER_GUI);
+    return find.loaded == loadedContentEntry && find.visit.Lasts();
 }
 
 void MarkerScanner::OnFlashToggle() {

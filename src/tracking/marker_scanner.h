@@ -4,7 +4,9 @@
 
 #include "display/loaded_content_entry.h"
 #include "platform/core/event.h"
+#include "platform/core/visit.h"
 #include "platform/engine/component.h"
+#include "store/busy_indicator.h"
 
 namespace quor {
 
@@ -22,6 +24,7 @@ public:
 
     // Without a network it gives a popup instead, which leads to the main menu.
     void StartSearchingForMarker();
+    // Also drops the latest find.
     void StopSearchingForMarker();
 
     // A later result takes the place of one that still waits for the CMS, and so does leaving the camera.
@@ -34,10 +37,14 @@ public:
     Handle<GameObject> cloudTarget;
 
 private:
-    // One marker on its way to the screen.
+    // One marker on its way to the screen. It belongs to the screen on which the marker came into view:
+    // once the user has left that, it shows, asks and switches nothing, though a download still stores
+    // its files.
     struct Find {
         LoadedContentEntryPtr loaded;
         Handle<GameObject> marker;
+        Visit visit;
+        BusyHold busy;
     };
     using Step = Task<> (MarkerScanner::*)(Find);
 

@@ -60,16 +60,20 @@ TEST_F(ContentEntryDisplayTest, AReloadShowsTheReplacedModelOnce) {
     EXPECT_TRUE(Shows(Shot(), kMiddle, Color::Rgb(0x00FF00)));
 }
 
-TEST_F(ContentEntryDisplayTest, AStoppedLoadShowsNothing) {
-    for (const bool whileSpawning : {false, true}) {
+// Stopped while it fetches, while the model is spawned, or while the shown model settles before the
+// display reports: it takes its busy panel away at once, and tells of nothing later.
+TEST_F(ContentEntryDisplayTest, AStoppedLoadShowsAndTellsNothing) {
+    for (const std::string stage : {"fetching", "spawning", "settling"}) {
         host.events.clear();
         Start("lighthouse");
-        if (whileSpawning) RunUntil([&] { return !Packs().empty(); });
-        EXPECT_TRUE(display.IsDisplaying(*Entry("lighthouse")));
+        if (stage == "spawning") RunUntil([&] { return !Packs().empty(); });
+        if (stage == "settling") RunUntil([&] { return !Packs().empty() && !display.IsLoading(); });
+        EXPECT_TRUE(display.IsDisplaying(*Entry("lighthouse"))) << stage;
         viewer.roamview.StopDisplaying();
+        EXPECT_THAT(host.events, ElementsAre("busy", "idle")) << stage;
         Settle();
-        EXPECT_THAT(Packs(), IsEmpty());
-        EXPECT_THAT(host.events, ElementsAre("busy"));
+        EXPECT_THAT(Packs(), IsEmpty()) << stage;
+        EXPECT_THAT(host.events, ElementsAre("busy", "idle")) << stage;
     }
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
@@ -97,7 +101,7 @@ TEST_F(ContentEntryDisplayTest, AFailedLoadIsLoggedLeavesNothingAndIsTold) {
         Show(id);
         EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(reason))) << id;
         EXPECT_THAT(Packs(), IsEmpty()) << id;
-        EXPECT_THAT(host.events, ElementsAre("busy", "failed")) << id;
+        EXPECT_THAT(host.events, ElementsAre("busy", "idle", "failed")) << id;
         EXPECT_FALSE(display.IsDisplaying(*Entry(id))) << id;
     }
 }

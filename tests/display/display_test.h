@@ -15,13 +15,19 @@
 
 namespace quor::test {
 
-// A scene root that notes what it is told: "busy", "bounds", "idle", "loaded ID" and "failed".
-struct RecordingHost final : DisplayHost {
-    void ShowBusyPanel(const std::string&) override { events.push_back("busy"); }
-    void HideBusyPanel() override { events.push_back("idle"); }
+// A scene root that notes what it is told: "busy", "bounds", "idle", "loaded ID" and "failed". Its busy
+// panel notes only what the display's hold may still change.
+struct RecordingHost final : DisplayHost, BusyIndicator {
+    BusyHold ShowBusyPanel(const std::string&) override { return Hold(BlendMode::BLEND); }
     void ShowLoadingFailure(const ContentEntryDisplay&) override { events.push_back("failed"); }
 
     std::vector<std::string> events;
+
+private:
+    void Appear(BlendMode) override { events.push_back("busy"); }
+    void Disappear(BlendMode) override { events.push_back("idle"); }
+    void WriteProgress(const std::string&) override {}
+    void WriteInfo(const std::string&) override {}
 };
 
 // The app's roaming viewer, switched on, and its thumbnail rig, over a CMS that serves the demo.

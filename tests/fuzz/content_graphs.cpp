@@ -30,8 +30,7 @@ public:
         scene().CreateObject("EventSystem").AddComponent<EventSystem>();
         scene().CreateObject("Camera").AddComponent<Camera>().transform().SetPosition({0, 0, -5});
         QuorOneFileUtils::ConfigureFilePath(dataFolder / "project/");
-        client.assets = std::make_shared<AssetService>("", "project", "key", false, dataFolder / "project/",
-                                                       DownloadProgressHandler());
+        client.assets = std::make_shared<AssetService>("", "project", "key", false, dataFolder / "project/");
     }
 
     void Run(std::string_view input) {

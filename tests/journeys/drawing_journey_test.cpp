@@ -100,9 +100,9 @@ TEST_F(DrawingJourney, ScreensRestAndEachChangeOfAWidgetIsSeenInTheNextFrame) {
     app->Touch(0, TouchPhase::Ended, {270, 500});
     EXPECT_EQ(Changes(3), 3) << "the list springing back";
 
-    ExpectSeen("the busy panel", [&] { ui().busyPanel->ShowAtOnce(); });
+    ExpectSeen("the busy panel", [&] { ui().busyPanel->Hold(BlendMode::INSTANT); });
     EXPECT_EQ(Changes(10), 10) << "the busy spinner";
-    ui().busyPanel->HideAtOnce();
+    ui().busyPanel->Release();
 
     ExpectSeen("a screen fading in", [&] { ui().SwitchGUI(GUIState::HELP_GUI); });
     EXPECT_EQ(Changes(3), 3) << "the fade";

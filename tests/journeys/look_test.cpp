@@ -66,7 +66,7 @@ TEST_P(Look, EveryScreenIsTranslatedAndLargeEnoughToTouch) {
     Inspect("archive");
     root().ShowBusyPanel("Loading Asset");
     Inspect("busy");
-    root().HideBusyPanel();
+    ui().busyPanel->Release();
     OpenContextMenu("Lighthouse");
     Inspect("context-menu");
     app->Tap("clearDataButton");

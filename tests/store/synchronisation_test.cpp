@@ -9,7 +9,7 @@ using Synchronisation = StoreTest;
 
 TEST_F(Synchronisation, TheFirstUpdateBringsRecordsAndDatasetsButNoAssets) {
     EXPECT_THAT(FilesIn(""), IsEmpty());
-    Await(store().UpdateData());
+    Await(store().UpdateData(busyPanel->Hold(BlendMode::INSTANT)));
     EXPECT_THAT(EntryIds(), ElementsAre("fox", "owl"));
     EXPECT_THAT(Ids(store().GetAllContentEntryGroups()), ElementsAre("animals", "birds"));
     EXPECT_THAT(FilesIn(""), ElementsAre("contentEntry.json", "contentEntryGroup.json", "marker.json"));
@@ -35,7 +35,6 @@ TEST_F(Synchronisation, OnlyAChangedFileIsFetchedAgain) {
     Await(store().UpdateContentEntry(fox));
     EXPECT_EQ(Stored("Assets/body.asset"), "fox, second version");
     Await(store().UpdateContentEntry(fox));
-    EXPECT_EQ(store().ProgressHandler().filesToDownload, 0);
     EXPECT_EQ(cms.Requests("/fox/assets/body?apikey=empty-project-key&clientformat=unity").size(), 2u);
     EXPECT_EQ(cms.Requests("/assets/bark").size(), 1u);
 }
@@ -129,8 +128,9 @@ TEST_F(Synchronisation, AFailedDownloadLeavesTheOldFileAndTheNextOneFollows) {
 TEST_F(Synchronisation, ARunningDownloadShowsItsProgressAndSurvivesTheCleanUp) {
     Await(store().UpdateData());
     cms.Stall("/assets/body");
-    auto update = store().UpdateContentEntry(Entry("fox"));
-    RunUntil([&] { return busyPanel->progressTexts.back() == "50.0 %"; });
+    auto update = store().UpdateContentEntry(Entry("fox"), busyPanel->Hold(BlendMode::INSTANT));
+    RunUntil(
+        [&] { return !busyPanel->progressTexts.empty() && busyPanel->progressTexts.back() == "50.0 %"; });
     store().CleanUpOrphanedFiles();
     cms.Heal();
     Await(std::move(update));
@@ -222,13 +222,14 @@ TEST_F(Synchronisation, LocalNamesAndFoldersFollowTheEndingExactly) {
 }
 
 TEST_F(Synchronisation, PercentagesRoundTiesToEven) {
-    for (const float progress : {0.12345f, 0.0125f, 0.0035f}) store().ProgressHandler().SetProgress(progress);
+    const DownloadProgressHandler progress(busyPanel->Hold(BlendMode::INSTANT));
+    for (const float share : {0.12345f, 0.0125f, 0.0035f}) progress.SetProgress(share);
     device.locale = "de-DE";
-    store().ProgressHandler().SetProgress(1);
+    progress.SetProgress(1);
     EXPECT_THAT(busyPanel->progressTexts, ElementsAre("12.3 %", "1.2 %", "0.4 %", "100,0 %"));
     busyPanel->Destroy();
     Frames();
-    EXPECT_NO_THROW(store().ProgressHandler().SetProgress(1));
+    EXPECT_NO_THROW(progress.SetProgress(1));
 }
 
 }  // namespace

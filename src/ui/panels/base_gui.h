@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/widgets/blend_mode.h"
 #include "platform/widgets/canvas_group.h"
 
 namespace quor {
-
-enum class BlendMode { BLEND, INSTANT };
 
 // What owns a scene's screens and panels; the base of the UIController.
 class GUIOwner : public Component {};

@@ -24,11 +24,11 @@ BusyPanel& BusyPanel::Build(GameObject& canvas) {
     return panel;
 }
 
-void BusyPanel::SetProgress(const std::string& text) {
+void BusyPanel::WriteProgress(const std::string& text) {
     SetLabel(progressLabel, text);
 }
 
-void BusyPanel::SetInfo(const std::string& text) {
+void BusyPanel::WriteInfo(const std::string& text) {
     SetLabel(infoLabel, text);
 }
 
@@ -39,8 +39,8 @@ void BusyPanel::SetLabel(const Handle<Text>& label, const std::string& text) {
 }
 
 void BusyPanel::OnEnable() {
-    SetProgress("");
-    SetInfo("");
+    WriteProgress("");
+    WriteInfo("");
 }
 
 }  // namespace quor

@@ -69,6 +69,7 @@ void UIController::Init(HelloARCore& root) {
     InitAllGUIs();
     mainMenuGUI->Show(BlendMode::INSTANT);
     currentGUIState = previousGUIState = MAIN_MENU_GUI;
+    visits.Begin();
 }
 
 void UIController::InitAllGUIs() {
@@ -80,10 +81,14 @@ void UIController::InitAllGUIs() {
 }
 
 void UIController::SwitchGUI(GUIState newGUIState) {
-    busyPanel->Hide(BlendMode::INSTANT);
+    busyPanel->Release();
     if (newGUIState == currentGUIState) return;
     if (HasMode(newGUIState) && !helloARCore->HasProject()) return helloARCore->ShowLoadingError();
 
+    // Before the new screen is entered, which may ask a question of its own.
+    popupPanel->Hide(BlendMode::INSTANT);
+    ceContextMenuPanel->Hide(BlendMode::INSTANT);
+    visits.Begin();
     Leave(currentGUIState);
     Enter(newGUIState);
     if (currentGUIState == MAIN_MENU_GUI || IsContentSource(currentGUIState))

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/core/visit.h"
+
 #include "ui/panels/busy_panel.h"
 #include "ui/panels/popup_panel.h"
 #include "ui/screens/forward.h"
@@ -17,7 +19,11 @@ public:
     void Init(HelloARCore& root);
 
     GUIState CurrentState() const { return currentGUIState; }
-    // Always hides the busy panel. Without a project a content mode gives a popup and is not entered.
+    // The stay on the current screen. It ends with the next switch to another one, which also closes the
+    // popup and the context menu, so that no question of the screen left behind is answered on the next.
+    Visit CurrentVisit() const { return visits.Current(); }
+    // Always ends every hold of the busy panel and hides it. Without a project a content mode gives a
+    // popup and is not entered.
     void SwitchGUI(GUIState newGUIState);
     // Closes what lies on top; else StepBack.
     void OnBackButton();
@@ -69,6 +75,7 @@ private:
 
     GUIState currentGUIState = GUIState::MAIN_MENU_GUI;
     GUIState previousGUIState = GUIState::MAIN_MENU_GUI;
+    Visits visits;
 
     Vector2 moveStartPos;
     float myMoveMag = 0;  // how far a touch that began at the left edge has come

@@ -18,8 +18,8 @@ class AssetPackActionsTest : public ActionTest {
 protected:
     AssetPackActionsTest() {
         device.Install<ImageCodec>(std::make_unique<PngJpegCodec>());
-        client.assets = std::make_shared<AssetService>("http://127.0.0.1:9", "project", "key", false,
-                                                       dataFolder.Path(), DownloadProgressHandler());
+        client.assets =
+            std::make_shared<AssetService>("http://127.0.0.1:9", "project", "key", false, dataFolder.Path());
         entry = FromJson<ContentEntryPtr>(R"({"_id": "entry", "assetPacks": [
             {"_id": "picture", "type": "IMAGE", "assets": [{"platform": "ANDROID", "language": "", "file": {"persistenceFilename": "picture.png"}}]},
             {"_id": "sound", "type": "AUDIO", "assets": [{"platform": "ANDROID", "language": "", "file": {"persistenceFilename": "sound.mp3"}}]},

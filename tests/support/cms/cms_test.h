@@ -14,19 +14,19 @@ namespace quor::test {
 // A busy panel that keeps what it is told.
 class RecordingBusyPanel : public Component, public BusyIndicator {
 public:
-    void ShowAtOnce() override { shown = true; }
-    void HideAtOnce() override { shown = false; }
-    void SetProgress(const std::string& text) override { Keep(progressTexts, text); }
-    void SetInfo(const std::string& text) override { Keep(infoTexts, text); }
-
     bool shown = false;
-    // A text that is set again and again is there once.
+    // A text that is set again and again is there once; the empty text that each showing sets is left out.
     std::vector<std::string> progressTexts;
     std::vector<std::string> infoTexts;
 
 private:
+    void Appear(BlendMode) override { shown = true; }
+    void Disappear(BlendMode) override { shown = false; }
+    void WriteProgress(const std::string& text) override { Keep(progressTexts, text); }
+    void WriteInfo(const std::string& text) override { Keep(infoTexts, text); }
+
     static void Keep(std::vector<std::string>& texts, const std::string& text) {
-        if (texts.empty() || texts.back() != text) texts.push_back(text);
+        if (!text.empty() && (texts.empty() || texts.back() != text)) texts.push_back(text);
     }
 };
 

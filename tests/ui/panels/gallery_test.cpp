@@ -76,8 +76,9 @@ TEST_P(Gallery, ControlsStayWithinReach) {
     popup.Hide(BlendMode::INSTANT);
 
     BusyPanel& busy = BusyPanel::Build(canvas);
-    busy.SetProgress("42 %");
-    busy.SetInfo("Downloading 3 of 7");
+    const BusyHold hold = busy.Hold(BlendMode::INSTANT);
+    hold.SetProgress("42 %");
+    hold.SetInfo("Downloading 3 of 7");
     Check("busy", {});
     EXPECT_FALSE(TapPointOf(canvas.Get<Button>().gameObject()));
 }

@@ -31,29 +31,65 @@ protected:
 };
 
 TEST_F(Panels, AFadeTakesAThirdOfASecondLocksInputAndCanBeReversed) {
+    BaseGUI& panel = busy;  // the fade is every panel's
     const CanvasGroup& group = *busy.gameObject().GetComponent<CanvasGroup>();
     Frames();
-    busy.Show(BlendMode::BLEND);
+    panel.Show(BlendMode::BLEND);
     Frames(9);
     EXPECT_NEAR(group.Alpha(), 0.5, 0.01);
     EXPECT_FALSE(group.interactable);
     EXPECT_TRUE(IsAnyGroupFading(scene()));
 
-    busy.Hide(BlendMode::BLEND);
+    panel.Hide(BlendMode::BLEND);
     Frames(15);
-    busy.Show(BlendMode::BLEND);
+    panel.Show(BlendMode::BLEND);
     RunFor(0.4);
     EXPECT_TRUE(busy.IsActiveAndEnabled() && group.interactable && group.Alpha() == 1);
     EXPECT_FALSE(IsAnyGroupFading(scene()));
 
-    busy.SetInfo("Loading");
+    const BusyHold loading = busy.Hold(BlendMode::BLEND);
+    loading.SetInfo("Loading");
     EXPECT_THAT(Texts(), ElementsAre("Loading"));
-    busy.Hide(BlendMode::BLEND);
+    loading.Hide(BlendMode::BLEND);
     RunFor(0.4);
     EXPECT_FALSE(busy.IsActiveAndEnabled());
-    busy.Show(BlendMode::INSTANT);
+    panel.Show(BlendMode::INSTANT);
     EXPECT_EQ(group.Alpha(), 1);
     EXPECT_THAT(Texts(), testing::IsEmpty());
+}
+
+// The panel tells of the job that showed it last, and a screen switch takes it from every job.
+TEST_F(Panels, OnlyTheJobThatShowedTheBusyPanelLastWritesIntoItOrHidesIt) {
+    const BusyHold update = busy.Hold(BlendMode::INSTANT);
+    update.SetProgress("Initializing Assets");
+    const BusyHold download = busy.Hold(BlendMode::INSTANT);
+    EXPECT_THAT(Texts(), testing::IsEmpty()) << "The earlier job's words stayed";
+    download.SetInfo("Downloading 1 / 2");
+    update.SetProgress("Storing Behaviours");
+    update.Hide(BlendMode::INSTANT);
+    EXPECT_TRUE(busy.IsActiveAndEnabled()) << "A job that no longer held the panel hid it";
+    EXPECT_THAT(Texts(), ElementsAre("Downloading 1 / 2"));
+    EXPECT_TRUE(download.Holds() && !update.Holds());
+
+    // A later visit that joins the update takes the panel back for it, with it every copy of its hold.
+    const BusyHold copy = update;
+    update.Renew(BlendMode::INSTANT);
+    EXPECT_TRUE(copy.Holds() && !download.Holds());
+    EXPECT_THAT(Texts(), testing::IsEmpty());
+    download.Hide(BlendMode::INSTANT);
+    EXPECT_TRUE(busy.IsActiveAndEnabled());
+
+    busy.Release();
+    EXPECT_FALSE(busy.IsActiveAndEnabled());
+    copy.SetProgress("Storing Behaviours");
+    copy.Hide(BlendMode::INSTANT);
+    EXPECT_FALSE(copy.Holds() || busy.IsHeld());
+
+    const BusyHold next = busy.Hold(BlendMode::INSTANT);
+    copy.Hide(BlendMode::INSTANT);
+    EXPECT_TRUE(busy.IsActiveAndEnabled() && next.Holds());
+    next.Hide(BlendMode::INSTANT);
+    EXPECT_FALSE(busy.IsActiveAndEnabled() || next.Holds() || BusyHold().Holds());
 }
 
 TEST_F(Panels, WithoutAControllerAScreenStaysAsItIs) {

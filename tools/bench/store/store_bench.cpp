@@ -33,7 +33,7 @@ struct Rig {
         engine.emplace(device);
         const ProjectConfig config = cms.Config();
         store = std::make_shared<AssetService>(config.host, config.projectId, config.projectAPIKey, false,
-                                               folder, DownloadProgressHandler());
+                                               folder);
     }
     ~Rig() { fs::remove_all(folder); }
 

@@ -36,6 +36,7 @@ void Archive::Init(HelloARCore& root) {
 }
 
 Task<> Archive::OnOpen() {
+    stays.Begin();
     Screen().locationToggle->SetOn(false);
     co_await BuildArchiveListAfter(helloARCore->quorClientHandler->RegularDataUpdate());
 }
@@ -44,23 +45,34 @@ Task<> Archive::OnRefresh() {
     co_await BuildArchiveListAfter(helloARCore->quorClientHandler->ManualDataUpdate());
 }
 
+void Archive::Leave() {
+    stays.End();
+    ClearContentList();
+}
+
+Task<> Archive::Return() {
+    stays.Begin();
+    ClearContentList();
+    co_await OnRefresh();
+}
+
 // An update that cannot store what it fetched (a full or read-only disk) is logged, and the list shows
-// what is stored, rather than a busy panel that never ends.
+// what is stored, rather than a busy panel that never ends. An update outlives the stay that wanted it:
+// a list built after the user has left would flash the busy panel over the next screen, which then
+// takes the touch meant for that screen.
 Task<> Archive::BuildArchiveListAfter(Task<> update) {
+    const Visit stay = stays.Current();
     try {
         co_await std::move(update);
     } catch (...) {
         LogException();
     }
-    BuildArchiveList();
+    if (stay.Lasts()) BuildArchiveList();
 }
 
-// An update or a removal outlives the screen. Once the user has left, the list waits for the next
-// opening: building it would flash the busy panel over the next screen, which then takes the touch
-// meant for that screen.
 void Archive::BuildArchiveList() {
-    if (!IsOpen()) return;
-    Busy().Show(BlendMode::INSTANT);
+    if (!stays.IsOpen()) return;
+    const BusyHold busy = Busy().Hold(BlendMode::INSTANT);
     selectedEntry = nullptr;
     ClearContentList();
     archiveService->UngroupOrphanedContentEntries();
@@ -72,7 +84,7 @@ void Archive::BuildArchiveList() {
     if (!ungrouped.empty()) AddGroup(MiscGroup(), ungrouped, false);
 
     Screen().SetNoEntryNote(Screen().contentList->ChildCount() == 0);
-    Busy().Hide(BlendMode::BLEND);
+    busy.Hide(BlendMode::BLEND);
 }
 
 void Archive::AddGroup(const ContentEntryGroupPtr& group, const ContentEntries& entries, bool first) {

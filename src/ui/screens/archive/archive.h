@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/loaded_content_entry.h"
+#include "platform/core/visit.h"
 #include "platform/engine/component.h"
 #include "ui/screens/forward.h"
 
@@ -17,10 +18,19 @@ class Archive final : public Component {
 public:
     void Init(HelloARCore& root);
 
+    // A stay of the archive's own list on its screen lasts from OnOpen, or from Return, to Leave. What a
+    // stay starts ends without showing, asking or switching anything once it is over, though a download
+    // still stores its file.
+    //
     // Both update the store, unless that was done lately, and build the list; also when the update fails.
+    // OnOpen begins a stay, OnRefresh builds the list only if the stay it began in lasts.
     Task<> OnOpen();
     Task<> OnRefresh();
-    // Only while the archive is open; after the user has left it does nothing.
+    // The list gives way: the user has left the screen, or the nearby filter lists other entries.
+    void Leave();
+    // The nearby filter is off again: a new stay, with the list refreshed.
+    Task<> Return();
+    // Only during a stay; else it does nothing.
     void BuildArchiveList();
     void ClearContentList();
 
@@ -49,7 +59,6 @@ private:
     Task<> DownloadEntry(ContentEntryPtr entry);
     void LoadAsset(const ContentEntryPtr& entry);
     Task<> DownloadAsset(LoadedContentEntryPtr loaded);
-    bool IsOpen() const;
 
     ArchiveGUI& Screen() const;
     BusyPanel& Busy() const;
@@ -57,6 +66,7 @@ private:
     Handle<HelloARCore> helloARCore;
     Handle<ArchiveService> archiveService;
     Handle<ContentEntryListItem> selectedEntry;
+    Visits stays;
     bool Initialized = false;
 };
 

@@ -48,10 +48,11 @@ void Archive::RefreshContentEntry() {
 Task<> Archive::RefreshContentEntryConfirmed() {
     const Handle item = selectedEntry;
     if (!item) co_return;
-    Busy().Show(BlendMode::BLEND);
-    co_await archiveService->UpdateEntry(item->Entry());
-    if (item) InitItem(*item, item->Entry());
-    Busy().Hide(BlendMode::BLEND);
+    const Visit stay = stays.Current();
+    const BusyHold busy = Busy().Hold(BlendMode::BLEND);
+    co_await archiveService->UpdateEntry(item->Entry(), busy);
+    if (item && stay.Lasts()) InitItem(*item, item->Entry());
+    busy.Hide(BlendMode::BLEND);
 }
 
 void Archive::Confirm(const std::string& title, const std::string& text, Task<> (Archive::*confirmed)()) {
@@ -67,8 +68,9 @@ void Archive::RemoveData() {
 Task<> Archive::RemoveDataConfirmed() {
     const Handle item = selectedEntry;
     if (!item) co_return;
+    const Visit stay = stays.Current();
     co_await archiveService->RemoveData(item->Entry());
-    if (item) InitItem(*item, item->Entry());
+    if (item && stay.Lasts()) InitItem(*item, item->Entry());
 }
 
 void Archive::DeleteContentEntry() {
@@ -82,9 +84,10 @@ void Archive::DeleteContentEntry() {
 Task<> Archive::DeleteContentEntryConfirmed() {
     const ContentEntryPtr entry = SelectedEntry();
     if (!entry) co_return;
-    Busy().Show(BlendMode::BLEND);
+    const Visit stay = stays.Current();
+    const BusyHold busy = Busy().Hold(BlendMode::BLEND);
     co_await archiveService->DeleteContentEntry(entry);
-    BuildArchiveList();
+    if (stay.Lasts()) BuildArchiveList();
 }
 
 void Archive::PlayDirect(ContentEntryListItem& item) {
@@ -103,12 +106,14 @@ void Archive::LoadAndDisplay(const ContentEntryPtr& entry) {
     helloARCore->ConnectionCheck(entry->FileSize(), {}, download, {});
 }
 
+// A download that the user has left behind still stores its files, but pulls nobody into the viewer.
 Task<> Archive::DownloadEntry(ContentEntryPtr entry) {
-    Busy().Show(BlendMode::BLEND);
-    co_await archiveService->UpdateEntry(entry);
+    const Visit stay = stays.Current();
+    const BusyHold busy = Busy().Hold(BlendMode::BLEND);
+    co_await archiveService->UpdateEntry(entry, busy);
     // Before the next step, which shows the panel again for as long as it needs it.
-    Busy().Hide(BlendMode::BLEND);
-    if (IsOpen()) LoadAsset(entry);
+    busy.Hide(BlendMode::BLEND);
+    if (stay.Lasts()) LoadAsset(entry);
 }
 
 void Archive::LoadAsset(const ContentEntryPtr& entry) {
@@ -124,19 +129,12 @@ void Archive::LoadAsset(const ContentEntryPtr& entry) {
 }
 
 Task<> Archive::DownloadAsset(LoadedContentEntryPtr loaded) {
-    Busy().Show(BlendMode::BLEND);
-    co_await archiveService->UpdateAsset(loaded->asset);
+    const Visit stay = stays.Current();
+    const BusyHold busy = Busy().Hold(BlendMode::BLEND);
+    co_await archiveService->UpdateAsset(loaded->asset, busy);
     loaded->asset = archiveService->Asset(loaded->assetPack);
-    Busy().Hide(BlendMode::BLEND);
-    if (IsOpen()) helloARCore->DisplayContent(loaded, ContentSelector::ARCHIVE);
-}
-
-// A user who has left during a download is not pulled into the viewer when it ends, and one who has left
-// during an update gets no list. The mode's object is on from entering the screen to leaving it. The
-// controller's state is not: it changes only after the mode is switched on, and an opening whose update
-// was done lately builds its list at once, before that.
-bool Archive::IsOpen() const {
-    return gameObject().ActiveSelf();
+    busy.Hide(BlendMode::BLEND);
+    if (stay.Lasts()) helloARCore->DisplayContent(loaded, ContentSelector::ARCHIVE);
 }
 
 }  // namespace quor

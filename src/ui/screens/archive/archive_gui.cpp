@@ -23,14 +23,20 @@ void ArchiveGUI::LocationScannerToggle(bool filterByLocation) {
     ShowFilterState(filterByLocation);
     HelloARCore& root = Root();
     if (filterByLocation) {
-        root.archive->ClearContentList();
+        root.archive->Leave();
         root.ActivateLocationScanner();
         return;
     }
     HideErrorPanel();
     root.DeactivateLocationScanner();
-    root.archive->ClearContentList();
-    root.archive->OnRefresh().Detach();
+    root.archive->Return().Detach();
+}
+
+bool ArchiveGUI::ResetLocationFilter() {
+    if (!locationToggle->IsOn()) return false;
+    locationToggle->SetOnWithoutNotify(false);
+    ShowFilterState(false);
+    return true;
 }
 
 void ArchiveGUI::ShowFilterState(bool on) {

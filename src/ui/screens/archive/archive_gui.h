@@ -13,6 +13,10 @@ public:
 
     ArchiveGUI() : EntryListGUI(ContentSelector::ARCHIVE) {}
 
+    // Switches the location filter off without a word to the modes, for a user who is leaving. True
+    // when it was on.
+    bool ResetLocationFilter();
+
     Prefab<CEGroupListItem> ceGroupListItemPrefab;
     Handle<Toggle> locationToggle;
     Handle<Image> toggleImage;  // the switch's knob; its parent has the background

@@ -48,16 +48,29 @@ void LogInScreen::HandleBackButton() {
     if (!registerSuccessPanel->ActiveSelf()) Engine::Current().Quit();
 }
 
+void LogInScreen::ShowLogin() {
+    loginPanel->SetActive(true);
+    logins.Begin();
+}
+
+void LogInScreen::HideLogin() {
+    loginPanel->SetActive(false);
+    logins.End();
+}
+
 Task<> LogInScreen::OnLogin() {
     if (inputLoginEmail->GetText().empty()) co_return errorTextLogin->SetTextID("ERROR_REGISTER_EMAIL");
 
+    const Visit panel = logins.Current();
     WebserviceUtil client(trialHost);
     const auto login = co_await client.SendRequest(
         LoginRequest(inputLoginEmail->GetText(), getHashSha256(inputLoginPassword->GetText())));
+    if (!panel.Lasts()) co_return;
     if (!Succeeded(login)) co_return errorTextLogin->SetTextID("ERROR_LOGIN");
 
     client.SetAuthenticationData(login->accesstoken, login->refreshtoken);
     const auto account = co_await client.SendRequest(GetProjectsRequest());
+    if (!panel.Lasts()) co_return;
     if (!Succeeded(account) || account->projects.empty()) co_return errorTextLogin->SetTextID("ERROR_LOGIN");
 
     const Project& project = account->projects.front();
@@ -73,9 +86,15 @@ void LogInScreen::OnResetPasswordButton() const {
         trialCMS + (trialCMS.ends_with('/') ? "forgotpassword" : "/forgotpassword"));
 }
 
+void LogInScreen::ShowRegister() {
+    registerPanel->SetActive(true);
+    registrations.Begin();
+}
+
 void LogInScreen::HideRegister() {
     registerPanel->SetActive(false);
     registerSuccessPanel->SetActive(false);
+    registrations.End();
 }
 
 std::string LogInScreen::RegistrationFault() const {
@@ -90,8 +109,10 @@ Task<> LogInScreen::OnRegister() {
     if (const std::string fault = RegistrationFault(); !fault.empty())
         co_return errorTextRegister->SetTextID(fault);
 
+    const Visit panel = registrations.Current();
     const auto response = co_await WebserviceUtil(trialHost).SendRequest(RegisterTrialRequest(
         inputEmail->GetText(), getHashSha256(inputPassword->GetText()), inputUserName->GetText()));
+    if (!panel.Lasts()) co_return;
     if (!Succeeded(response) || !StoreProject({trialHost, response->projectId, response->projectAPIKey}))
         co_return errorTextRegister->SetTextID("ERROR_REGISTER");
     errorTextRegister->SetTextID("");
@@ -130,6 +151,7 @@ void LogInScreen::OnScan() {
 }
 
 void LogInScreen::OnEndScan() {
+    scanner->Stop();
     ShowScanView(false);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/project_config.h"
+#include "platform/core/visit.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
 #include "ui/language/localization_text.h"
@@ -13,23 +14,24 @@ namespace quor {
 class QRScanner;
 
 // The four ways to a project: logging in, registering a trial account, the demo and a QR code. Each
-// ends in the main scene.
+// ends in the main scene. A request belongs to the panel that sent it: once that is closed, its answer
+// stores nothing and leads nowhere.
 class LogInScreen final : public EntryScreen {
 public:
-    void ShowLogin() { loginPanel->SetActive(true); }
-    void HideLogin() { loginPanel->SetActive(false); }
+    void ShowLogin();
+    void HideLogin();
     // Takes the account's first project.
     Task<> OnLogin();
     void OnResetPasswordButton() const;
 
-    void ShowRegister() { registerPanel->SetActive(true); }
+    void ShowRegister();
     void HideRegister();
     Task<> OnRegister();
     void OnCloseRegisterSuccessPanel();
 
     void LoadDemo();
     void OnScan();
-    // Hides the scan view; the scanner keeps its state.
+    // Hides the scan view and ends the scan, which frees the camera.
     void OnEndScan();
 
     // Fades out and loads the main scene.
@@ -69,6 +71,7 @@ private:
     Task<> FadeOut();
 
     bool saveConfig = false;
+    Visits logins, registrations;  // the stays of the two panels
 };
 
 }  // namespace quor
