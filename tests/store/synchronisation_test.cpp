@@ -221,6 +221,20 @@ TEST_F(Synchronisation, LocalNamesAndFoldersFollowTheEndingExactly) {
               FileStatus::UP_TO_DATE);
 }
 
+// Each run of downloads counts its own files, and writes only while the busy panel is still its job's.
+TEST_F(Synchronisation, TwoRunsAtOnceCountTheirOwnFilesAndOnlyTheLatestIsShown) {
+    Await(store().UpdateData());
+    cms.Stall("/assets/body");
+    auto fox = store().UpdateContentEntry(Entry("fox"), busyPanel->Hold(BlendMode::INSTANT));
+    RunUntil(
+        [&] { return !busyPanel->progressTexts.empty() && busyPanel->progressTexts.back() == "50.0 %"; });
+    Await(store().UpdateContentEntry(Entry("owl"), busyPanel->Hold(BlendMode::INSTANT)));
+    cms.Heal();
+    Await(std::move(fox));
+    EXPECT_THAT(busyPanel->infoTexts, ElementsAre("Downloading 1 / 2", "Downloading 1 / 1"));
+    EXPECT_THAT(FilesIn("Assets"), ElementsAre("bark.mp3", "body.asset", "hoot.mp3"));
+}
+
 TEST_F(Synchronisation, PercentagesRoundTiesToEven) {
     const DownloadProgressHandler progress(busyPanel->Hold(BlendMode::INSTANT));
     for (const float share : {0.12345f, 0.0125f, 0.0035f}) progress.SetProgress(share);

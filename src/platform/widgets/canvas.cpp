@@ -38,7 +38,9 @@ void Canvas::OnEnable() {
 }
 
 // What a canvas drew last holds its pictures, among them an entry's, which can be tens of megabytes with
-// the renderer's copy. A canvas that is not shown lets go of them; Draw paints it anew when it is again.
+// the renderer's copy. A canvas that is switched off, or under an object that is, lets go of them; Draw
+// paints it anew when it is on again. One that is only hidden (GameObject::hidden, as the content of a lost
+// marker is, or a discarded pack until the end of the frame) keeps them until it is drawn again or destroyed.
 void Canvas::OnDisable() {
     scene().Shared<EnabledSet<Canvas>>().Remove(*this);
     *list = DrawList{};

@@ -40,9 +40,9 @@ TEST_F(Images, APictureIsStretchedContainedCoveredOrPartlyFilled) {
     }
 }
 
-// A canvas that is not shown holds none of the pictures it drew, which can be large, and paints them
-// again once it is shown again.
-TEST_F(Images, AHiddenCanvasLetsGoOfItsPicturesAndShowsThemAgain) {
+// A canvas that is switched off holds none of the pictures it drew, which can be large, and paints them
+// again once it is switched on again.
+TEST_F(Images, ASwitchedOffCanvasLetsGoOfItsPicturesAndShowsThemAgain) {
     auto texture = std::make_shared<Texture>(2, 2);
     texture->SetPixel(0, 0, kRed);
     Image& image = At({{0, 0}, {100, 100}}).AddComponent<Image>();
@@ -52,14 +52,14 @@ TEST_F(Images, AHiddenCanvasLetsGoOfItsPicturesAndShowsThemAgain) {
     root.SetActive(false);
     EXPECT_TRUE(Shows(Shot(), {50, 50}, kBlack));
     root.SetActive(true);
-    EXPECT_TRUE(Shot().pixels == shown.pixels) << "The canvas shown again looks otherwise";
+    EXPECT_TRUE(Shot().pixels == shown.pixels) << "The canvas switched on again looks otherwise";
 
     const std::weak_ptr<const Texture> drawn = texture;
     root.SetActive(false);
     image.SetTexture(nullptr);
     texture.reset();
     Shot();
-    EXPECT_TRUE(drawn.expired()) << "The hidden canvas holds the picture it drew last";
+    EXPECT_TRUE(drawn.expired()) << "The switched-off canvas holds the picture it drew last";
 }
 
 TEST_F(Images, ARoundMaskCutsAFadedGroupWithoutShowingItself) {
