@@ -108,13 +108,13 @@ TEST_F(LeftBehindArchive, ADownloadLeftBehindEndsWithoutTouchingTheScannersBusyP
 TEST_F(LeftBehindArchive, ADownloadLeftBehindIsStoredButOpensNoViewerOnTheNextVisit) {
     options.location = kDemoLocation;
     StartMain();
-    struct Visit {
+    struct Opening {
         std::string name, id;
         bool nearby;
     };
     // Only the orrery is nearby.
     for (const auto& [name, id, nearby] :
-         {Visit{"Lighthouse", "lighthouse", false}, Visit{"Orrery", "orrery", true}}) {
+         {Opening{"Lighthouse", "lighthouse", false}, Opening{"Orrery", "orrery", true}}) {
         SCOPED_TRACE(name);
         OpenArchive();
         const ContentEntryPtr entry = Listed(name);
