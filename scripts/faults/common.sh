@@ -165,11 +165,20 @@ await_log() {
     done
 }
 
-# tap_opens WHAT NAME: taps WHAT, and fails unless that opened the object NAME: a screen, as ArchiveGUI, or a
-# panel, as BusyPanel or PopupPanel. A tap opens what it opens in the frame in which the finger lifts, so this
-# looks at once. A lost tap, as one whose finger lifts on a panel that flashed up meanwhile, thus fails here by
-# its name, not at a later command that finds another screen, or an app that a back key has quit.
+# tap_opens WHAT NAME: waits until the object NAME is not shown, taps WHAT, and fails unless that opened NAME: a
+# screen, as ArchiveGUI, or a panel, as BusyPanel or PopupPanel. A panel that fades out stays active for a third
+# of a second, as the busy panel does after every list is built, so NAME may still show from before; hence the
+# wait, after which only the tap can show it. A tap opens what it opens in the frame in which the finger lifts,
+# so this looks at once. A lost tap, as one whose finger lifts on a panel that flashed up meanwhile, thus fails
+# here by its name, not at a later command that finds another screen, or an app that a back key has quit. The
+# wait fails after 120 s of real time.
 tap_opens() {
+    local end=$((SECONDS + 120))
+    while try_drive "find $2"; do
+        ((SECONDS < end)) ||
+            fail "$2 still showed after 120 s, so a tap on $1 could not be seen to open it; the log is $drive_log"
+        drive "wait 0.1"
+    done
     drive "tap $1"
     try_drive "find $2" && return
     try_drive texts || true

@@ -24,9 +24,14 @@ leak_checker_fell_over() {
 # hooks_missing PATH...: says, one line for each, which of the programs named, and of the programs in the
 # folders named, lack the sanitizer hooks, on which the judging above rests; without them a program's leak
 # checker also reports what the libraries keep for the life of the process, and may fall over. A folder that
-# is missing or holds no program is said too, since it would check nothing. Fails when it said anything.
+# is missing or holds no program is said too, since it would check nothing, and so is being given no path.
+# Fails when it said anything.
 hooks_missing() {
     local path file programs said=0
+    if (($# == 0)); then
+        echo "no folder or program was named, so nothing was checked for the sanitizer hooks"
+        return 1
+    fi
     for path; do
         if [[ -d $path ]]; then
             programs=()

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "fuzz/support/fuzz_input.h"
+#include "support/drawing_thread.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    // As a test program does, since the replays run as tests and some of them draw.
+    quor::test::DrawOnTheCallingThread();
     std::vector<fs::path> inputs;
     for (int i = 1; i < argc; ++i) {
         if (!fs::is_directory(argv[i])) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/hello_ar_core.h"
+#include "support/journey/gui_state_printer.h"
 #include "support/journey/journey_test.h"
 #include "ui/screens/ui_controller.h"
 

@@ -7,6 +7,12 @@ namespace {
 using enum GUIState;
 using Navigation = test::MarkerlessTest;
 
+TEST(GUIStates, AFailedCheckNamesTheScreen) {
+    EXPECT_EQ(testing::PrintToString(MAIN_MENU_GUI), "MAIN_MENU_GUI");
+    EXPECT_EQ(testing::PrintToString(ROAM_VIEW_GUI), "ROAM_VIEW_GUI");
+    EXPECT_EQ(testing::PrintToString(GUIState(99)), "GUIState(99)");
+}
+
 TEST_F(Navigation, BackLeadsToTheLastSourceThenToTheMainMenuThenOut) {
     const struct {
         std::vector<GUIState> forth, back;
