@@ -25,6 +25,7 @@ void BaseGUI::Init() {
 }
 
 void BaseGUI::Show(BlendMode mode) {
+    showing = true;
     ApplySafeArea();
     gameObject().SetActive(true);
     if (mode == BlendMode::BLEND) return StartBlend(true);
@@ -33,8 +34,13 @@ void BaseGUI::Show(BlendMode mode) {
 }
 
 void BaseGUI::Hide(BlendMode mode) {
+    showing = false;
     if (!gameObject().ActiveInHierarchy()) return;
     mode == BlendMode::BLEND ? StartBlend(false) : gameObject().SetActive(false);
+}
+
+void BaseGUI::Dismiss() {
+    if (showing) Hide(BlendMode::INSTANT);
 }
 
 CanvasGroup& BaseGUI::canvasGroup() const {

@@ -17,6 +17,9 @@ public:
     virtual void Init();
     virtual void Show(BlendMode mode);
     virtual void Hide(BlendMode mode);
+    // For a panel whose screen the user leaves: hides it at once, unless it is already fading out, as a
+    // popup does once it has been answered.
+    void Dismiss();
 
     bool initialized = false;
 
@@ -37,6 +40,7 @@ private:
 
     RoutineId coBlend = 0;
     Rect LastSafeArea;
+    bool showing = false;  // the last call was Show
 };
 
 }  // namespace quor

@@ -86,8 +86,8 @@ void UIController::SwitchGUI(GUIState newGUIState) {
     if (HasMode(newGUIState) && !helloARCore->HasProject()) return helloARCore->ShowLoadingError();
 
     // Before the new screen is entered, which may ask a question of its own.
-    popupPanel->Hide(BlendMode::INSTANT);
-    ceContextMenuPanel->Hide(BlendMode::INSTANT);
+    popupPanel->Dismiss();
+    ceContextMenuPanel->Dismiss();
     visits.Begin();
     Leave(currentGUIState);
     Enter(newGUIState);

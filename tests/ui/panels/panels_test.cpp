@@ -132,6 +132,26 @@ TEST_F(Panels, APopupsActionMayOpenTheNextOne) {
     EXPECT_EQ(done, "right");
 }
 
+// A question that the user leaves unanswered goes at once, and neither answer runs; one that was answered
+// goes on fading out.
+TEST_F(Panels, ADismissedPopupClosesAtOnceUnlessItWasAnsweredAlready) {
+    popup.Show("title", "text", Noting("closed"), "OK", Noting("left"), "NO", Noting("right"));
+    RunFor(0.4);
+    popup.Dismiss();
+    EXPECT_FALSE(popup.IsActiveAndEnabled());
+    RunFor(0.4);
+    EXPECT_EQ(done, "");
+
+    popup.Show("title", "text", {}, "OK", Noting("left"), "", {});
+    RunFor(0.4);
+    Tap(popup.leftButton->gameObject());
+    popup.Dismiss();
+    EXPECT_TRUE(popup.IsActiveAndEnabled()) << "The answered popup stopped fading at once";
+    RunFor(0.4);
+    EXPECT_FALSE(popup.IsActiveAndEnabled());
+    EXPECT_EQ(done, "left");
+}
+
 TEST_F(Panels, OnlyAPullThatBeginsAndEndsAtTheTopRefreshes) {
     const auto [view, content] = kit::ScrollList(kit::Screen(canvas, "List"));
     view->AddComponent<ScrollViewHelper>().Init(Noting("refreshed"));
