@@ -77,6 +77,7 @@ protected:
     }
 
     static void ExpectLittleGrowth(const Footprint& before, const Footprint& after) {
+        RecordProperty("bytesGrown", std::to_string(after.bytes - before.bytes));  // for --gtest_output=xml
         if (kCountsBytes)
             EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
     }
@@ -92,7 +93,6 @@ TEST_P(MemoryJourney, OpeningAndLeavingAnEntryAgainAndAgainKeepsNothingOfIt) {
     for (int round = kWarmUpRounds; round < Rounds(); ++round) Visit(GetParam());
     const Footprint after = Measure();
 
-    RecordProperty("bytesGrown", std::to_string(after.bytes - before.bytes));  // for --gtest_output=xml
     EXPECT_EQ(after.objects, before.objects);
     EXPECT_EQ(after.gpuCopies, before.gpuCopies);
     EXPECT_EQ(after.tasks, before.tasks);
