@@ -16,9 +16,12 @@ namespace {
 
 // The first rounds fill caches: fonts, thumbnails, shaders, the store's files.
 constexpr int kWarmUpRounds = 10;
-// Five rounds after the warm-up grew by at most 140 KB in 30 runs beside the whole suite; an entry that
-// kept 512 KiB each time it was shown grows by 2.5 MiB.
-constexpr long kMostGrowth = 1 << 20;
+// Five rounds after the warm-up grew by at most 134 KB in 60 runs beside the whole suite (the PDF; the
+// video and the sound by up to 86 KB, the rest by 10 KB at most). An entry that keeps 128 KiB, a thumbnail's
+// texture, each time it is shown grows by 656 to 793 KB. The limit lies three times above the one and well
+// below the other; more rounds would not widen the gap much, since the video and the sound grow by some
+// 10 KB a round.
+constexpr long kMostGrowth = 384 << 10;
 // A sanitizer holds freed memory back on purpose; its leak checker takes over there.
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool kCountsBytes = false;
@@ -77,6 +80,7 @@ protected:
     }
 
     static void ExpectLittleGrowth(const Footprint& before, const Footprint& after) {
+        RecordProperty("bytesGrown", std::to_string(after.bytes - before.bytes));  // for --gtest_output=xml
         if (kCountsBytes)
             EXPECT_LT(after.bytes - before.bytes, kMostGrowth) << after.bytes - before.bytes << " bytes";
     }
@@ -92,7 +96,6 @@ TEST_P(MemoryJourney, OpeningAndLeavingAnEntryAgainAndAgainKeepsNothingOfIt) {
     for (int round = kWarmUpRounds; round < Rounds(); ++round) Visit(GetParam());
     const Footprint after = Measure();
 
-    RecordProperty("bytesGrown", std::to_string(after.bytes - before.bytes));  // for --gtest_output=xml
     EXPECT_EQ(after.objects, before.objects);
     EXPECT_EQ(after.gpuCopies, before.gpuCopies);
     EXPECT_EQ(after.tasks, before.tasks);
