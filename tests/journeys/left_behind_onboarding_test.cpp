@@ -1,17 +1,14 @@
 #include <filesystem>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-
 #include "app/main_scene.h"
 #include "config/quor_client_handler.h"
+#include "journeys/start_scene_test.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/device/camera_source.h"
 #include "platform/device/image_codec.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/input_field.h"
-#include "support/journey/main_scene_test.h"
 #include "util/json/json_serializer.h"
 
 namespace quor::test {
@@ -31,23 +28,14 @@ constexpr Way kWays[] = {{"log-in", "Log in", "/users/login", false},
                          {"registration", "Start a trial", "/users/register/trial", true}};
 
 // Whatever the start screen's panels and its scan view start ends when they close.
-class LeftBehindOnboarding : public MainSceneTest {
+class LeftBehindOnboarding : public StartSceneTest {
 protected:
-    LeftBehindOnboarding() { options.trialCms = "https://cms.example.org"; }
-    ~LeftBehindOnboarding() override { app.reset(); }
-
     // As newly installed: without a project or preferences.
-    void StartLogin() {
+    void StartAnew() {
         app.reset();
         std::filesystem::remove(configFile);
         std::filesystem::remove(dataFolder / "preferences.json");
-        Start(kStartScene);
-        app->Until("Choose a project");
-    }
-    void Fill(const std::string& field, const std::string& text) {
-        app->Tap(field);
-        Require(InputField::Focused(app->scene())).SetText("");
-        app->Type(text);
+        StartLogin();
     }
     // Opens the way's panel and sends it, and closes the panel with the back key while the CMS holds the
     // answer up.
@@ -70,33 +58,17 @@ protected:
         app->Wait(0.5);
         ASSERT_TRUE(app->Shows("Try the demo")) << "The back key left the " << way.name << "'s panel open";
     }
-    void HoldUpCode(const std::string& text) {
-        const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                          .setMargin(8)
-                                          .encode(std::wstring(text.begin(), text.end()), 480, 480);
-        Bitmap picture(code.width(), code.height());
-        std::ranges::fill(picture.pixels, 255);
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x)
-                std::fill_n(picture.At(x, y), 3, code.get(x, y) ? 0 : 255);
-        }
-        WriteFileAtomically(packagedFolder / "code.png",
-                            app->engine().device.Get<ImageCodec>().EncodePng(picture));
-        app->SetCamera(packagedFolder / "code.png");
-    }
     bool CameraGivesPictures() {
         return bool(app->engine().device.Get<CameraSource>().Frame(app->engine().Time().time));
     }
     // Longer than the way from the start screen to the main scene.
     void WaitForALeaving() { app->Wait(5); }
-
-    const std::string configFile = dataFolder / "projectConfig.json";
 };
 
 TEST_F(LeftBehindOnboarding, ALogInOrRegistrationClosedDuringItsRequestLetsTheDemoOpen) {
     for (const Way& way : kWays) {
         SCOPED_TRACE(way.name);
-        StartLogin();
+        StartAnew();
         SendAndClose(way);
         app->Tap("Try the demo");
         cms.Heal();
@@ -113,7 +85,7 @@ TEST_F(LeftBehindOnboarding, ALogInOrRegistrationClosedDuringItsRequestLetsTheDe
 TEST_F(LeftBehindOnboarding, ALogInOrRegistrationClosedDuringItsRequestLeavesTheStartScreenAsItIs) {
     for (const Way& way : kWays) {
         SCOPED_TRACE(way.name);
-        StartLogin();
+        StartAnew();
         SendAndClose(way);
         cms.Heal();
         app->RunUntil([&] { return app->engine().loop.PendingWork() == 0; }, "the answer");
@@ -132,7 +104,7 @@ TEST_F(LeftBehindOnboarding, ClosingTheScanViewStopsTheCameraAndACodeSeenLaterCh
     options.camera = "demo/files/aurora-thumbnail.jpg";
     for (const bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "by the back key" : "by the arrow");
-        StartLogin();
+        StartAnew();
         app->Tap("scanButton");
         app->Until("Aim at the project's code");
         ASSERT_TRUE(CameraGivesPictures());

@@ -1,15 +1,12 @@
 #include <filesystem>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-
 #include "config/quor_client_handler.h"
+#include "journeys/start_scene_test.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/device/image_codec.h"
 #include "platform/engine/scene.h"
 #include "platform/widgets/input_field.h"
-#include "support/journey/main_scene_test.h"
 #include "util/json/json_serializer.h"
 #include "util/md5_tools.h"
 
@@ -19,20 +16,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class OnboardingJourney : public MainSceneTest {
+class OnboardingJourney : public StartSceneTest {
 protected:
-    OnboardingJourney() { options.trialCms = "https://cms.example.org"; }
-    ~OnboardingJourney() override { app.reset(); }
-
-    void StartLogin() {
-        Start("StartSceneQR");
-        app->Until("Choose a project");
-    }
-    void Fill(const std::string& field, const std::string& text) {
-        app->Tap(field);
-        Require(InputField::Focused(app->scene())).SetText("");
-        app->Type(text);
-    }
     void LogIn(const std::string& password) {
         Fill("inputLoginEmail", "demo@example.org");
         Fill("inputLoginPassword", password);
@@ -45,20 +30,6 @@ protected:
         Fill("inputPassword", password);
         Fill("inputConfirmPassword", again);
         app->Tap("registerButton");
-    }
-    void HoldUpCode(const std::string& text) {
-        const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                          .setMargin(8)
-                                          .encode(std::wstring(text.begin(), text.end()), 480, 480);
-        Bitmap picture(code.width(), code.height());
-        std::ranges::fill(picture.pixels, 255);
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x)
-                std::fill_n(picture.At(x, y), 3, code.get(x, y) ? 0 : 255);
-        }
-        WriteFileAtomically(packagedFolder / "code.png",
-                            app->engine().device.Get<ImageCodec>().EncodePng(picture));
-        app->SetCamera(packagedFolder / "code.png");
     }
     // The main scene runs on that project and has greeted the user.
     void ExpectWelcomeTo(const DemoCms& server) {
@@ -73,7 +44,6 @@ protected:
         EXPECT_TRUE(app->Shows("Models"));
     }
 
-    const std::string configFile = dataFolder / "projectConfig.json";
     DemoCms other;
 };
 
