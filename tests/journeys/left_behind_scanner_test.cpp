@@ -26,16 +26,6 @@ protected:
     // Far enough from the left edge to open the side menu over whatever is shown.
     void SwipeFromTheLeftEdge() { Drag({2, 480}, {320, 480}); }
 
-    // After a switch to the archive by other means than OpenArchive.
-    void AwaitArchiveList() {
-        app->RunUntil(
-            [this] {
-                const ArchiveGUI& screen = *ui().archiveGUI;
-                const bool listed = screen.contentList->ChildCount() > 0 || screen.NoEntryNote();
-                return listed && app->engine().loop.PendingWork() == 0 && !IsAnyGroupFading(app->scene());
-            },
-            "the archive's list");
-    }
     void AwaitQuiet(const std::string& what) {
         app->RunUntil([this] { return app->engine().loop.PendingWork() == 0; }, what);
         Settle();

@@ -58,6 +58,10 @@ void MainSceneTest::Drag(Vector2 from, Vector2 to) {
 
 void MainSceneTest::OpenArchive() {
     app->Tap("archiveButton");
+    AwaitArchiveList();
+}
+
+void MainSceneTest::AwaitArchiveList() {
     app->RunUntil(
         [this] {
             const ArchiveGUI& screen = *ui().archiveGUI;

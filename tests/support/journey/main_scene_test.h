@@ -28,6 +28,8 @@ protected:
 
     // From the main menu; waits for the list.
     void OpenArchive();
+    // Until the archive that is open has its list and all work has ended.
+    void AwaitArchiveList();
     // Whether the archive lists that entry or group, in view or not.
     bool IsListed(const std::string& name) const;
     // Scrolls the archive to the entry or group of that name.
