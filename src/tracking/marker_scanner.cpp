@@ -38,7 +38,6 @@ void MarkerScanner::StartSearchingForMarker() {
 
 void MarkerScanner::StopSearchingForMarker() {
     markerService->DisableScanning();
-    loadedContentEntry = nullptr;
 }
 
 Task<> MarkerScanner::OnMarkerIDResult(std::string markerID) {

@@ -24,7 +24,6 @@ public:
 
     // Without a network it gives a popup instead, which leads to the main menu.
     void StartSearchingForMarker();
-    // Also drops the latest find.
     void StopSearchingForMarker();
 
     // A later result takes the place of one that still waits for the CMS, and so does leaving the camera.
