@@ -104,7 +104,7 @@ void HelloARCore::ConnectionCheck(std::uint32_t dataSize, Action onNoInternet, A
 }
 
 BusyHold HelloARCore::ShowBusyPanel(const std::string& info) {
-    const BusyHold busy = uiController->busyPanel->Hold(BlendMode::BLEND);
+    BusyHold busy = uiController->busyPanel->Hold(BlendMode::BLEND);
     busy.SetInfo(info);
     return busy;
 }
