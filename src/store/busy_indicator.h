@@ -44,6 +44,7 @@ private:
 class BusyIndicator {
 public:
     BusyIndicator() = default;
+    // A copy, as of a component copied with its object, is a panel of its own that no job holds yet.
     BusyIndicator(const BusyIndicator&) : BusyIndicator() {}
     BusyIndicator& operator=(const BusyIndicator&) = delete;
     virtual ~BusyIndicator() { *self = nullptr; }
