@@ -2,10 +2,14 @@
 
 namespace quor {
 
-BusyIndicator* BusyHold::Panel() const {
-    if (!claim || !claim->visit.Lasts()) return nullptr;
+BusyIndicator* BusyHold::Owner() const {
+    if (!claim) return nullptr;
     const std::shared_ptr<BusyIndicator* const> panel = claim->panel.lock();
     return panel ? *panel : nullptr;
+}
+
+BusyIndicator* BusyHold::Panel() const {
+    return claim && claim->visit.Lasts() ? Owner() : nullptr;
 }
 
 bool BusyHold::Holds() const {
@@ -28,24 +32,22 @@ void BusyHold::Hide(BlendMode mode) const {
 }
 
 void BusyHold::Renew(BlendMode mode) const {
-    if (!claim) return;
-    const std::shared_ptr<BusyIndicator* const> held = claim->panel.lock();
-    BusyIndicator* panel = held ? *held : nullptr;
-    if (!panel) return;
-    claim->visit = panel->holds.Begin();
-    panel->Appear(mode);
-    panel->WriteProgress("");
-    panel->WriteInfo("");
+    if (BusyIndicator* panel = Owner()) claim->visit = panel->Take(mode);
 }
 
 BusyHold BusyIndicator::Hold(BlendMode mode) {
     BusyHold hold;
-    hold.claim = std::make_shared<BusyHold::Claim>(BusyHold::Claim{self, holds.Begin()});
+    hold.claim = std::make_shared<BusyHold::Claim>(BusyHold::Claim{self, Take(mode)});
+    return hold;
+}
+
+Visit BusyIndicator::Take(BlendMode mode) {
+    const Visit claim = holds.Begin();
     Appear(mode);
     // The panel may still be up for the job before, whose words are not this one's.
     WriteProgress("");
     WriteInfo("");
-    return hold;
+    return claim;
 }
 
 void BusyIndicator::Release() {

@@ -34,6 +34,8 @@ private:
         Visit visit;
     };
 
+    // The panel whoever holds it; Panel only while this job does.
+    BusyIndicator* Owner() const;
     BusyIndicator* Panel() const;
 
     std::shared_ptr<Claim> claim;
@@ -64,6 +66,9 @@ protected:
 
 private:
     friend BusyHold;
+
+    // Shows the panel, empty, for a new claim, which ends all earlier ones.
+    Visit Take(BlendMode mode);
 
     Visits holds;
     std::shared_ptr<BusyIndicator*> self = std::make_shared<BusyIndicator*>(this);
