@@ -30,6 +30,9 @@ protected:
         return dynamic_cast<Controller&>(*uiController);
     }
 
+    // The last call was Show, not Hide: a panel that fades out is no longer showing.
+    bool IsShowing() const { return showing; }
+
     Handle<GUIOwner> uiController;
 
 private:
@@ -40,7 +43,7 @@ private:
 
     RoutineId coBlend = 0;
     Rect LastSafeArea;
-    bool showing = false;  // the last call was Show
+    bool showing = false;
 };
 
 }  // namespace quor

@@ -50,7 +50,6 @@ void PopupPanel::Show(const std::string& title, const std::string& content, Acti
     CloseWith(*closeButton, std::move(closeButtonAction));
     CloseWith(*leftButton, std::move(leftButtonAction));
     CloseWith(*rightButton, std::move(rightButtonAction));
-    answered = false;
     Show(BlendMode::BLEND);
 }
 
@@ -62,14 +61,14 @@ void PopupPanel::CloseWith(Button& button, Action action) {
     button.onClick.Clear();
     if (!action) return;
     button.onClick.Add(*this, [this, action = std::move(action)] {
-        answered = true;
         Hide(BlendMode::BLEND);
         action();
     });
 }
 
 void PopupPanel::OnBackbutton() {
-    if (!gameObject().ActiveInHierarchy() || answered) return;
+    // An answered popup fades out, and the back key must not answer it again meanwhile.
+    if (!gameObject().ActiveInHierarchy() || !IsShowing()) return;
     // Where a button must be chosen, the blocker has no handler.
     blocker->onClick();
 }

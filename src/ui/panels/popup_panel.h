@@ -33,7 +33,6 @@ private:
 
     Handle<ScrollView> contentView;
     Handle<GameObject> buttons;
-    bool answered = false;  // the back key must not answer again while the panel fades out
 };
 
 }  // namespace quor

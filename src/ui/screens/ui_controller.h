@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/core/visit.h"
-
 #include "ui/panels/busy_panel.h"
 #include "ui/panels/popup_panel.h"
 #include "ui/screens/forward.h"
