@@ -42,7 +42,7 @@ BusyHold BusyIndicator::Hold(BlendMode mode) {
 }
 
 Visit BusyIndicator::Take(BlendMode mode) {
-    const Visit claim = holds.Begin();
+    Visit claim = holds.Begin();
     Appear(mode);
     // The panel may still be up for the job before, whose words are not this one's.
     WriteProgress("");
