@@ -5,7 +5,19 @@
 namespace quor::test {
 namespace {
 
-using Synchronisation = StoreTest;
+class Synchronisation : public StoreTest {
+protected:
+    // After an update, the fox's files are downloaded behind the busy panel, and the CMS holds the first of
+    // them up halfway.
+    Task<> DownloadFoxHeldHalfway() {
+        Await(store().UpdateData());
+        cms.Stall("/assets/body");
+        Task<> download = store().UpdateContentEntry(Entry("fox"), busyPanel->Hold(BlendMode::INSTANT));
+        RunUntil(
+            [&] { return !busyPanel->progressTexts.empty() && busyPanel->progressTexts.back() == "50.0 %"; });
+        return download;
+    }
+};
 
 TEST_F(Synchronisation, TheFirstUpdateBringsRecordsAndDatasetsButNoAssets) {
     EXPECT_THAT(FilesIn(""), IsEmpty());
@@ -126,11 +138,7 @@ TEST_F(Synchronisation, AFailedDownloadLeavesTheOldFileAndTheNextOneFollows) {
 }
 
 TEST_F(Synchronisation, ARunningDownloadShowsItsProgressAndSurvivesTheCleanUp) {
-    Await(store().UpdateData());
-    cms.Stall("/assets/body");
-    auto update = store().UpdateContentEntry(Entry("fox"), busyPanel->Hold(BlendMode::INSTANT));
-    RunUntil(
-        [&] { return !busyPanel->progressTexts.empty() && busyPanel->progressTexts.back() == "50.0 %"; });
+    auto update = DownloadFoxHeldHalfway();
     store().CleanUpOrphanedFiles();
     cms.Heal();
     Await(std::move(update));
@@ -223,11 +231,7 @@ TEST_F(Synchronisation, LocalNamesAndFoldersFollowTheEndingExactly) {
 
 // Each run of downloads counts its own files, and writes only while the busy panel is still its job's.
 TEST_F(Synchronisation, TwoRunsAtOnceCountTheirOwnFilesAndOnlyTheLatestIsShown) {
-    Await(store().UpdateData());
-    cms.Stall("/assets/body");
-    auto fox = store().UpdateContentEntry(Entry("fox"), busyPanel->Hold(BlendMode::INSTANT));
-    RunUntil(
-        [&] { return !busyPanel->progressTexts.empty() && busyPanel->progressTexts.back() == "50.0 %"; });
+    auto fox = DownloadFoxHeldHalfway();
     Await(store().UpdateContentEntry(Entry("owl"), busyPanel->Hold(BlendMode::INSTANT)));
     cms.Heal();
     Await(std::move(fox));
